@@ -14,6 +14,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +57,7 @@ void BM_FrameWithTheControlPanelOpen(benchmark::State& state) {
         state.SkipWithError("the debug tools did not load");
         return;
     }
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     Root::ROOT_DebugTools* tools = Root::Reach<Root::ROOT_DebugTools>();
     Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
     if (!tools || !hub || !tools->debugControl) {

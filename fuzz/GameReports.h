@@ -2,6 +2,7 @@
 #include "FuzzSupport.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
@@ -21,7 +22,7 @@ inline engine::World& GameWorld() {
 inline void StartGameInput() {
     static const bool ready = [] {
         engine::Paths::Of(GameWorld()).SetSaveFolder("/dev/null");
-        Root::CONSTANTS::LOG_FILE_NAME() = "fuzz.csv";
+        Root::Reach<Root::Switches>().logFileName = "fuzz.csv";
         return true;
     }();
     (void)ready;

@@ -23,6 +23,7 @@
 #include "boot/LevelIntroState.h"
 #include "boot/LevelOutroState.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Switches.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/IIngameMenu.h"
@@ -743,7 +744,7 @@ bool ROOT_LevelLauncher::CanPlayGameplay() const {
 bool ROOT_LevelLauncher::BrokenSheetHoldsLevel() const {
     Mechanics::ILevelManager* levelManager = LevelManager();
     return !SkipGameplay && IsMechanicConnected() && levelManager && !levelManager->GameplaySheetValid() &&
-           !CONSTANTS::IF_DEBUG_MODE();
+           !Reach<Switches>().DebugMode();
 }
 
 void ROOT_LevelLauncher::ReportBrokenGameplaySheet() const {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "progress/ROOT_ResourcesManager.h"
 
 #include <ctime>
@@ -177,7 +178,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitNotifications();
     if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnApplicationStarted();
     GameLoaded = true;
-    if (CONSTANTS::IF_DEBUG_MODE() && !Service<DebugStart>().level.empty()) co_await PlayDebugLevel();
+    if (Reach<Switches>().DebugMode() && !Service<DebugStart>().level.empty()) co_await PlayDebugLevel();
 }
 
 engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion) {
@@ -205,11 +206,11 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     co_await LoadConfigSceneAndWait();
     configsInitialised_ = true;
     if (!startUpError_.empty() || !InitConfigs()) co_return;
-    if (Service<DebugStart>().debugModeForLevel && !Service<DebugStart>().level.empty() && !CONSTANTS::IF_DEBUG_MODE()) {
-        CONSTANTS::IF_DEBUG_MODE(true);
+    if (Service<DebugStart>().debugModeForLevel && !Service<DebugStart>().level.empty() && !Reach<Switches>().DebugMode()) {
+        Reach<Switches>().DebugMode(true);
         ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + Service<DebugStart>().level);
     }
-    if (!CONSTANTS::IF_DEBUG_MODE()) {
+    if (!Reach<Switches>().DebugMode()) {
         ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (Service<DebugStart>().level.empty() ? continueName : Service<DebugStart>().level));
         Service<DebugStart>().level.clear();
         co_return;
@@ -441,7 +442,7 @@ void ROOT_MainManager::StartUpFailed(const std::string& message) {
 
 void ROOT_MainManager::ReportStartUpFailure(engine::World& world, const std::string& message) {
     // Without an app root nobody named the log file yet; a failed run leaves its file too.
-    if (CONSTANTS::LOG_FILE_NAME().empty()) ROOT_DebugManager::StartLogFile(LogFileNameNow());
+    if (Reach<Switches>().logFileName.empty()) ROOT_DebugManager::StartLogFile(LogFileNameNow());
     ROOT_DebugManager::PromptError(message);
     StartUpErrorWindow::Show(message);
     // Nobody could read the window of a headless run: its status tells the caller. In a

@@ -15,6 +15,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ClipSet.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "core/ThemeConfig.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_ConfigManager.h"
@@ -91,8 +92,8 @@ double GameTime() {
 
 // Elapsed share of the minimum loading time; a minimum of 0 counts as elapsed at once.
 float TimeProgress(double startTime) {
-    if (CONSTANTS::LOADING_SCREEN_MIN_TIME() <= 0) return std::numeric_limits<float>::infinity();
-    return static_cast<float>((GameTime() - startTime) / CONSTANTS::LOADING_SCREEN_MIN_TIME());
+    if (Reach<Switches>().loadingScreenMinTime <= 0) return std::numeric_limits<float>::infinity();
+    return static_cast<float>((GameTime() - startTime) / Reach<Switches>().loadingScreenMinTime);
 }
 
 std::optional<StoryLevelSheetData> StoryLevelRow(const std::string& contentID) {
@@ -286,7 +287,7 @@ ROOT_AssetsManager::ActorTable ROOT_AssetsManager::BuildActorTable(const std::ve
         if (!bundle) continue;
         if (!Contains(_actorsAssetBundles, bundle)) _actorsAssetBundles.push_back(bundle);
         ActorTemplate found = AssetBundlesExtensions::GetAsset<engine::ObjectTemplate>(bundle, actor, CONSTANTS::ASSET_BUNDLE_PREFIX);
-        if (!found && CONSTANTS::IF_DEBUG_MODE())
+        if (!found && Reach<Switches>().DebugMode())
             ROOT_DebugManager::LogError("Prefab of actor " + actor + " is null. Tried to load from bundle: " + bundle->Name());
         table[actor] = std::move(found);
     }
@@ -300,7 +301,7 @@ ActorTemplate ROOT_AssetsManager::TakeContentTemplate(const std::string& content
     if (!bundle) return {};
     if (!Contains(_levelsAssetBundles, bundle)) _levelsAssetBundles.push_back(bundle);
     ActorTemplate found = AssetBundlesExtensions::GetAsset<engine::ObjectTemplate>(bundle, contentID, "");
-    if (!found && CONSTANTS::IF_DEBUG_MODE())
+    if (!found && Reach<Switches>().DebugMode())
         ROOT_DebugManager::LogError("Prefab of content " + contentID + " is null. Tried to load from bundle: " + bundle->Name());
     return found;
 }
@@ -326,7 +327,7 @@ void ROOT_AssetsManager::PrepareThemes(const std::vector<std::string>& themeName
         }
         ROOT_DebugManager::Log("Loading AssetBundle: " + bundle->Name() + " usedThemes[i]: " + theme);
         ActorTemplate found = AssetBundlesExtensions::GetAsset<engine::ObjectTemplate>(bundle, theme, CONSTANTS::ASSET_BUNDLE_THEME_PREFIX);
-        if (!found && CONSTANTS::IF_DEBUG_MODE())
+        if (!found && Reach<Switches>().DebugMode())
             ROOT_DebugManager::LogError("Prefab of theme " + theme + " is null. Tried to load from bundle: " + bundle->Name());
         if (found) templates.push_back(std::move(found));
     }

@@ -18,6 +18,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -416,7 +417,7 @@ bool SheetReader::IsPlainFileName(std::string_view name) {
 
 std::shared_ptr<CustomFileWebRequest> SheetReader::GetSheet(const std::string& spreadSheetId, const std::string& sheetName,
                                                             bool /*useCustomApi*/, bool forceOffline, bool /*optional*/) {
-    if (CONSTANTS::IF_ONLINE_MODE() && !forceOffline)
+    if (Reach<Switches>().OnlineMode() && !forceOffline)
         ROOT_DebugManager::LogWarning(
             "Trying to load online sheets, but online sheets are not allowed through Scripting Define Symbols. Using "
             "offline sheets instead.");

@@ -5,6 +5,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/CONSTANTS.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -30,7 +31,7 @@ void Translate(const std::vector<AudioData<Marker>>& entries, std::map<Marker, s
 }
 
 void NoManagerNote() {
-    if (CONSTANTS::IF_DEBUG_MODE()) ROOT_DebugManager::Log(kNoManager);
+    if (Reach<Switches>().DebugMode()) ROOT_DebugManager::Log(kNoManager);
 }
 
 }  // namespace

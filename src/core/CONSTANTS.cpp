@@ -20,27 +20,6 @@ std::string InSaveFolder(const char* folder) { return (engine::Paths::Of(engine:
 
 }  // namespace
 
-bool CONSTANTS::IF_DEBUG_MODE() { return State().DebugMode(); }
-void CONSTANTS::IF_DEBUG_MODE(bool value) { State().DebugMode(value); }
-bool CONSTANTS::IF_ONLINE_MODE() { return State().OnlineMode(); }
-void CONSTANTS::IF_ONLINE_MODE(bool value) { State().OnlineMode(value); }
-bool CONSTANTS::IF_USE_SHEET_IMPORTER() { return State().UseSheetImporter(); }
-void CONSTANTS::IF_USE_SHEET_IMPORTER(bool value) { State().UseSheetImporter(value); }
-
-bool& CONSTANTS::IF_ENABLE_ACHIEVEMENTS() { return State().achievements; }
-bool& CONSTANTS::IF_ENABLE_COLLECTIBLES() { return State().collectibles; }
-bool& CONSTANTS::IF_SHOW_SPLASHSCREEN() { return State().splashScreen; }
-bool& CONSTANTS::IF_ENABLE_SCENE_PREVIEW() { return State().scenePreview; }
-bool& CONSTANTS::IF_SHOW_MISSING_TRANSLATION() { return State().showMissingTranslation; }
-bool& CONSTANTS::IF_SHOW_TRANSLATION() { return State().showTranslation; }
-std::string& CONSTANTS::MISSING_TRANSLATION_SIGN() { return State().missingTranslationSign; }
-std::string& CONSTANTS::TRANSLATION_SIGN() { return State().translationSign; }
-float& CONSTANTS::LOADING_SCREEN_MIN_TIME() { return State().loadingScreenMinTime; }
-std::string& CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() { return State().collectiblesRequiredLevel; }
-bool& CONSTANTS::RUN_METHOD_FROM_DEBUG() { return State().runMethodFromDebug; }
-std::string& CONSTANTS::LOG_FILE_NAME() { return State().logFileName; }
-void CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES(bool value) { State().loadAssetsFromBundles = value; }
-
 CONSTANTS::SupportedLanguages CONSTANTS::LANGUAGE() {
     return engine::World::CurrentOrNull() ? State().language : SupportedLanguages::en;
 }

@@ -10,16 +10,9 @@ public:
     enum class SupportedLanguages { en, pl, de, es, fr, it, nl, pt, ru, sv, id, ja, ko, th, vi, zhHant, zhHans, tr };
     static constexpr int SupportedLanguagesCount = 18;
 
-    // --- Switches that follow the main configuration once it is set ---
-    static bool IF_DEBUG_MODE();
-    static void IF_DEBUG_MODE(bool value);
-    static bool IF_ONLINE_MODE();
-    static void IF_ONLINE_MODE(bool value);
-    static bool IF_USE_SHEET_IMPORTER();
-    static void IF_USE_SHEET_IMPORTER(bool value);
-    // Always on; a stored value is kept but ignored.
+    // --- Fixed for this build ---
+    // Always on; a stored Switches::loadAssetsFromBundles is kept but ignored.
     static bool IF_LOAD_ASSETS_FROM_BUNDLES() { return true; }
-    static void IF_LOAD_ASSETS_FROM_BUNDLES(bool value);
 
     static constexpr bool IF_FORCE_STREAMING_ASSETS = false;
     static constexpr bool IS_RUNNING_ON_SWITCH = false;
@@ -28,19 +21,6 @@ public:
     static constexpr bool FLAG_MOBILE = true;
 
     // --- Copied from the main configuration when it initialises; the current world's ---
-    static bool& IF_ENABLE_ACHIEVEMENTS();
-    static bool& IF_ENABLE_COLLECTIBLES();
-    static bool& IF_SHOW_SPLASHSCREEN();
-    static bool& IF_ENABLE_SCENE_PREVIEW();
-    static bool& IF_SHOW_MISSING_TRANSLATION();
-    static bool& IF_SHOW_TRANSLATION();
-    static std::string& MISSING_TRANSLATION_SIGN();
-    static std::string& TRANSLATION_SIGN();
-    static float& LOADING_SCREEN_MIN_TIME();
-    static std::string& COLLECTIBLES_REQUIRED_LEVEL();
-    static bool& RUN_METHOD_FROM_DEBUG();
-
-    // --- Settings with behaviour ---
     static SupportedLanguages LANGUAGE();
     // Flags the translations as reloading, stores the language and starts the reload.
     static void LANGUAGE(SupportedLanguages value);
@@ -49,7 +29,6 @@ public:
 
     // --- Files ---
     static std::string LOG_FILE_DIRECTORY();  // <save folder>/log
-    static std::string& LOG_FILE_NAME();  // set when the app root starts
     static std::string BUILD_CONFIG_FILE_DIRECTORY();  // <save folder>/config
     static inline const std::string BUILD_CONFIG_FILE_NAME = "build_config.json";
     static inline const std::string defaultSaveVersion = "0.0";

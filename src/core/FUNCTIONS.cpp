@@ -15,6 +15,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/SettingsStore.h"
@@ -227,8 +228,8 @@ std::string FUNCTIONS::EncodeParam(const std::string& paramName, const std::stri
 
 std::string FUNCTIONS::EncodeBuildConfig() {
     // Pairs are joined, not each closed with a comma, so the text stays valid JSON.
-    return "{" + EncodeParam("online", CONSTANTS::IF_ONLINE_MODE() ? "true" : "false") + "," +
-           EncodeParam("debug", CONSTANTS::IF_DEBUG_MODE() ? "true" : "false") + "}";
+    return "{" + EncodeParam("online", Reach<Switches>().OnlineMode() ? "true" : "false") + "," +
+           EncodeParam("debug", Reach<Switches>().DebugMode() ? "true" : "false") + "}";
 }
 
 void FUNCTIONS::DestroyChildrenInParent(engine::Transform* parentTransform) {

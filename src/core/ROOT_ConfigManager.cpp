@@ -2,6 +2,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "core/IPublishingManager.h"
@@ -79,7 +80,7 @@ bool ROOT_ConfigManager::Init() {
     // Achievements subscribe to the hub once, here; switched off they never count.
     IAchievementsConfig* achievements = engine::World::Current().FindObjectOfType<IAchievementsConfig>();
     AchievementsConfig.Reset(dynamic_cast<engine::Component*>(achievements));
-    if (achievements && CONSTANTS::IF_ENABLE_ACHIEVEMENTS()) achievements->Init();
+    if (achievements && Reach<Switches>().achievements) achievements->Init();
     if (ClipSet* sounds = FindInWorld(animationSoundConfig)) sounds->Init();
     cameraConfig.Reset();
     for (ROOT_CameraConfig* camera : engine::World::Current().FindObjectsOfType<ROOT_CameraConfig>())

@@ -16,6 +16,7 @@
 #include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "core/Services.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 #include "engine/core/World.h"
@@ -53,15 +54,15 @@ const char* ROOT_DebugManager::LogTypeName(LogType type) {
 }
 
 void ROOT_DebugManager::Log(std::string_view message) {
-    if (CONSTANTS::IF_DEBUG_MODE()) engine::Log::Info(message);
+    if (Reach<Switches>().DebugMode()) engine::Log::Info(message);
 }
 
 void ROOT_DebugManager::LogWarning(std::string_view message) {
-    if (CONSTANTS::IF_DEBUG_MODE()) engine::Log::Warning(message);
+    if (Reach<Switches>().DebugMode()) engine::Log::Warning(message);
 }
 
 void ROOT_DebugManager::LogError(std::string_view message) {
-    if (CONSTANTS::IF_DEBUG_MODE()) engine::Log::Error(message);
+    if (Reach<Switches>().DebugMode()) engine::Log::Error(message);
 }
 
 void ROOT_DebugManager::LogByUser(std::string_view message, User) { engine::Log::Info(message); }
@@ -101,7 +102,7 @@ void ROOT_DebugManager::PromptError(const std::string& message, bool withExcepti
 }
 
 void ROOT_DebugManager::LogTimelineError(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {
-    if (!CONSTANTS::IF_DEBUG_MODE()) return;
+    if (!Reach<Switches>().DebugMode()) return;
     timelineErrorLog().push_back(CurrentTimelineMessage(name, value, timelineEvent));
     if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->ShowDebugScreen(false);
 }
@@ -152,17 +153,17 @@ void ROOT_DebugManager::SaveLogFile(LogType logType, std::string_view msg, std::
     for (const std::string& value : values) line += ";" + CsvField(value);
 
     PendingLines().push_back(std::move(line));
-    if (!CONSTANTS::LOG_FILE_NAME().empty()) FlushLogLines();
+    if (!Reach<Switches>().logFileName.empty()) FlushLogLines();
 }
 
 void ROOT_DebugManager::StartLogFile(const std::string& fileName) {
-    CONSTANTS::LOG_FILE_NAME() = fileName;
+    Reach<Switches>().logFileName = fileName;
     FlushLogLines();
 }
 
 void ROOT_DebugManager::FlushLogLines() {
     const std::string directory = CONSTANTS::LOG_FILE_DIRECTORY();
-    const std::string& name = CONSTANTS::LOG_FILE_NAME();
+    const std::string& name = Reach<Switches>().logFileName;
     std::error_code ec;
     if (!std::filesystem::exists(directory + "/" + name, ec)) {
         FUNCTIONS::WriteToFile(CSV_HEADER_SEP, directory, name, true);
@@ -228,7 +229,7 @@ std::vector<std::string>& ROOT_DebugManager::errorLog() { return Logs().errors; 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
     if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !contentLoaded_) {
-        contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
+        contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = Reach<Switches>().DebugMode(); });
         levelFinished_ = hub->LevelFinished.Add(this, [this](const std::string&) {
             IsShowingStoryGrid = false;
             IsShowingPathwayGrid = false;
@@ -236,7 +237,7 @@ void ROOT_DebugManager::Init() {
     }
     if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !timelineStarted_)
         timelineStarted_ = hub->TimelineStarted.Add(this, [this](ROOT_TimelineData* timeline) {
-            _debugMode = CONSTANTS::IF_DEBUG_MODE();
+            _debugMode = Reach<Switches>().DebugMode();
             if (_debugMode) OnTimelineStartedForSkip(timeline);
         });
     // The gameplay-skip completion works in every build.
@@ -272,7 +273,7 @@ std::string ROOT_DebugManager::LogPopupText() {
 }
 
 void ROOT_DebugManager::ShowDebugScreen(bool force) {
-    if (!CONSTANTS::IF_DEBUG_MODE()) return;
+    if (!Reach<Switches>().DebugMode()) return;
     ShowDebugText(!timelineErrorLog().empty(), DebugScreenText());
     if (!force && errorLog().empty() && warningLog().empty()) return;
     const bool withErrors = !errorLog().empty();

@@ -5,6 +5,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 
 namespace Root {
 
@@ -15,18 +16,18 @@ void ROOT_MainConfig::Init() {
         return;
     }
     ROOT_MainConfig::Use(this);
-    CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = _enableAchievements;
-    CONSTANTS::IF_ENABLE_COLLECTIBLES() = _enableCollectibles;
-    CONSTANTS::IF_ENABLE_SCENE_PREVIEW() = _enableScenePreview;
-    CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() = _collectiblesRequiredLevel;
-    CONSTANTS::IF_SHOW_SPLASHSCREEN() = showSplashScreen;
-    CONSTANTS::IF_SHOW_TRANSLATION() = showTranslationSign;
-    CONSTANTS::IF_SHOW_MISSING_TRANSLATION() = showMissingTranslationSign;
-    CONSTANTS::MISSING_TRANSLATION_SIGN() = missingTranslationSign;
-    CONSTANTS::TRANSLATION_SIGN() = translationSign;
-    CONSTANTS::IF_DEBUG_MODE(debugMode);
-    CONSTANTS::IF_ONLINE_MODE(onlineMode);
-    CONSTANTS::LOADING_SCREEN_MIN_TIME() = loadingScreenMinTime;
+    Reach<Switches>().achievements = _enableAchievements;
+    Reach<Switches>().collectibles = _enableCollectibles;
+    Reach<Switches>().scenePreview = _enableScenePreview;
+    Reach<Switches>().collectiblesRequiredLevel = _collectiblesRequiredLevel;
+    Reach<Switches>().splashScreen = showSplashScreen;
+    Reach<Switches>().showTranslation = showTranslationSign;
+    Reach<Switches>().showMissingTranslation = showMissingTranslationSign;
+    Reach<Switches>().missingTranslationSign = missingTranslationSign;
+    Reach<Switches>().translationSign = translationSign;
+    Reach<Switches>().DebugMode(debugMode);
+    Reach<Switches>().OnlineMode(onlineMode);
+    Reach<Switches>().loadingScreenMinTime = loadingScreenMinTime;
     if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->Init();
     Initialised = true;
 }

@@ -9,6 +9,7 @@
 #include "core/Reach.h"
 #include "core/Services.h"
 #include "core/StringExtension.h"
+#include "core/Switches.h"
 #include "debug/AutoplayLevelsText.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/InputField.h"
@@ -77,8 +78,8 @@ bool LaunchAutoplay::AnswerFirstRunPopups() {
 
 void LaunchAutoplay::Start(ROOT_DebugManager& tools, const std::string& levels) {
     // The levels text belongs to the debug tools, which report in debug mode.
-    if (!CONSTANTS::IF_DEBUG_MODE()) {
-        CONSTANTS::IF_DEBUG_MODE(true);
+    if (!Reach<Switches>().DebugMode()) {
+        Reach<Switches>().DebugMode(true);
         ROOT_DebugManager::LogByUser("Debug mode turned on for this run to autoplay levels " + levels);
     }
     std::string error;

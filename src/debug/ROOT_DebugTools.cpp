@@ -8,6 +8,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -156,7 +157,7 @@ void ROOT_DebugTools::ToggleAspectCommonFrame() {
 }
 
 engine::Routine ROOT_DebugTools::ToggleOnlineMode(engine::Weak<engine::Button> button) {
-    CONSTANTS::IF_ONLINE_MODE(!CONSTANTS::IF_ONLINE_MODE());
+    Reach<Switches>().OnlineMode(!Reach<Switches>().OnlineMode());
     co_await ReloadMainSheets();
     UpdateOnlineToggleLabel(button.Get());
 }
@@ -164,7 +165,7 @@ engine::Routine ROOT_DebugTools::ToggleOnlineMode(engine::Weak<engine::Button> b
 void ROOT_DebugTools::UpdateOnlineToggleLabel(engine::Button* button) {
     if (!_onlineToggleText && button) _onlineToggleText.Reset(FirstText(button->GetGameObject()));
     if (engine::Text* label = _onlineToggleText.Get())
-        label->text = std::string("Using ") + (CONSTANTS::IF_ONLINE_MODE() ? "ONLINE" : "OFFLINE") + " sheets";
+        label->text = std::string("Using ") + (Reach<Switches>().OnlineMode() ? "ONLINE" : "OFFLINE") + " sheets";
 }
 
 void ROOT_DebugTools::UnlockAchievementTest() {

@@ -7,6 +7,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/Reach.h"
 #include "core/StringExtension.h"
+#include "core/Switches.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/World.h"
 #include "framework/IDebugManager.h"
@@ -159,13 +160,13 @@ void ROOT_DebugTools::ReleasePendingJump() {
 
 void ROOT_DebugTools::FinishJump(const JumpCallback& callback) {
     if (callback) callback();
-    CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+    Reach<Switches>().runMethodFromDebug = false;
     isReloading = false;
     _reloading = false;
 }
 
 engine::Routine ROOT_DebugTools::GoToIntroAction(JumpCallback callback) {
-    CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
+    Reach<Switches>().runMethodFromDebug = true;
     if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->LeaveStateAndClear(true);
     co_await engine::NextFrame{};
     if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
@@ -179,7 +180,7 @@ engine::Routine ROOT_DebugTools::GoToIntroAction(JumpCallback callback) {
 }
 
 engine::Routine ROOT_DebugTools::GoToGameplayAction(JumpCallback callback) {
-    CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
+    Reach<Switches>().runMethodFromDebug = true;
     if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         launcher->SetSkipGameplay(true);
         co_await launcher->PrepareDataForGameplay();
@@ -196,7 +197,7 @@ engine::Routine ROOT_DebugTools::GoToGameplayAction(JumpCallback callback) {
 }
 
 engine::Routine ROOT_DebugTools::GoToOutroAction(JumpCallback callback) {
-    CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
+    Reach<Switches>().runMethodFromDebug = true;
     ForceComplete();
     if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) co_await launcher->PrepareDataForOutro(true);
     co_await engine::NextFrame{};

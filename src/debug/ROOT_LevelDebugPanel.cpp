@@ -5,6 +5,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "debug/ROOT_DebugTools.h"
 #include "debug/ROOT_TimelineDebugPanel.h"
 #include "engine/core/GameObject.h"
@@ -136,13 +137,13 @@ void ROOT_LevelDebugPanel::AdjustVerticalSpacing(engine::GameObject& parent, flo
 void ROOT_LevelDebugPanel::ShowCutsceneDebugPanel(const std::string& contentId) {
     HideAllPanels(contentId);
     // The panels are developers' tools: a player's run never sees one.
-    if (!CONSTANTS::IF_DEBUG_MODE()) return;
+    if (!Reach<Switches>().DebugMode()) return;
     if (ROOT_TimelineDebugPanel* timeline = timelineControl.Get()) timeline->Show();
 }
 
 void ROOT_LevelDebugPanel::ShowGameplayDebugPanel(const std::string& levelId) {
     HideAllPanels(levelId);
-    if (!CONSTANTS::IF_DEBUG_MODE()) return;
+    if (!Reach<Switches>().DebugMode()) return;
     Mechanics::MechanicsModel* model =
         Mechanics::MechanicsConnector::IsMechanicConnected() ? Mechanics::MechanicsConnector::CurrentMechanicsModel() : nullptr;
     if (Mechanics::IDebugManager* debug = model ? model->DebugManager.Get() : nullptr) debug->ShowDebugPanel();

@@ -4,6 +4,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -122,7 +123,7 @@ std::vector<Gear*> Gear::GetNeighbourGears(Gear* parent, bool goFurther) {
         result.push_back(other);
         if (goFurther) neighbourColliders.emplace_back(other);
         // Built only when it is shown: a spread runs at every press of play.
-        if (CONSTANTS::IF_DEBUG_MODE())
+        if (Reach<Switches>().DebugMode())
             ROOT_DebugManager::Log(GetGameObject().Name() + " Has neighbour " + other->GetGameObject().Name());
         if (goFurther) {
             Gear* otherParent = other->parentGear.Get();

@@ -2,6 +2,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ void ROOT_COMMON_LevelMenuRow::Start() {
         if (engine::Button* button = introButton.Get()) button->onClick.Add(this, [this] { PlayIntro(); });
         if (engine::Button* button = outroButton.Get()) button->onClick.Add(this, [this] { PlayOutro(); });
     }
-    if (engine::Text* label = debugLevelLabel.Get()) label->GetGameObject().SetActive(CONSTANTS::IF_DEBUG_MODE());
+    if (engine::Text* label = debugLevelLabel.Get()) label->GetGameObject().SetActive(Reach<Switches>().DebugMode());
 }
 
 Difficulty ROOT_COMMON_LevelMenuRow::CurrentDifficulty() const {

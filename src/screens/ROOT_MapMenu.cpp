@@ -4,6 +4,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -94,9 +95,9 @@ void ROOT_MapMenu::Enable() {
     leaving_ = false;
     ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     SetShown(achievementsButton,
-             CONSTANTS::IF_ENABLE_ACHIEVEMENTS() && profile && !profile->GetUnlockedAchievements(false).Empty());
+             Reach<Switches>().achievements && profile && !profile->GetUnlockedAchievements(false).Empty());
     ActivateObjects();
-    SetShown(_levelListButton, CONSTANTS::IF_DEBUG_MODE());
+    SetShown(_levelListButton, Reach<Switches>().DebugMode());
     if (engine::GameObject* adds = multiplayerAdds.Get()) adds->SetActive(false);
     ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) {
@@ -117,9 +118,9 @@ void ROOT_MapMenu::Disable(std::function<void()> onFinish) {
 }
 
 bool ROOT_MapMenu::CollectiblesOffered() const {
-    if (!CONSTANTS::IF_ENABLE_COLLECTIBLES()) return false;
+    if (!Reach<Switches>().collectibles) return false;
     const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
-    const ROOT_LevelData* record = profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL()) : nullptr;
+    const ROOT_LevelData* record = profile ? profile->GetLevelData(Reach<Switches>().collectiblesRequiredLevel) : nullptr;
     return !record || record->completed;
 }
 
@@ -134,7 +135,7 @@ void ROOT_MapMenu::HandleNotifications() {
 
 void ROOT_MapMenu::HandleAchievementNotification() {
     const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
-    if (!CONSTANTS::IF_ENABLE_ACHIEVEMENTS() || !profile || profile->GetUnlockedAchievements(true).Empty()) return;
+    if (!Reach<Switches>().achievements || !profile || profile->GetUnlockedAchievements(true).Empty()) return;
     // Story achievements have a screen of their own: only the others count here.
     const bool unseen = profile->GetUnlockedAchievements(false).Size() > profile->GetSeenAchievements(false).Size();
     if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {

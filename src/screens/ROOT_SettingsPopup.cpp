@@ -16,6 +16,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -134,7 +135,7 @@ void ROOT_SettingsPopup::Init() {
     if (engine::Toggle* toggle = fullscreenToggle.Get()) {
         toggle->GetGameObject().SetActive(false);
         // Debug builds show what the window does; players see their stored choice.
-        const bool fullScreen = CONSTANTS::IF_DEBUG_MODE() ? engine::RenderSystem::Of(GetWorld()).FullScreen()
+        const bool fullScreen = Reach<Switches>().DebugMode() ? engine::RenderSystem::Of(GetWorld()).FullScreen()
                                                            : engine::SettingsStore::Of(GetWorld()).GetInt(CONSTANTS::FULLSCREEN_KEY, 1) == 1;
         ToggleHelper::SetIsOnValue(*toggle, fullScreen);
     }

@@ -5,6 +5,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,7 +30,7 @@ std::string TableText(const NodeGraph::GuideTree& tree) {
 }  // namespace
 
 void ROOT_PathTarget::Start() {
-    debugMode = CONSTANTS::IF_DEBUG_MODE();
+    debugMode = Reach<Switches>().DebugMode();
     if (guides) return;
     // A graph that woke before this target (another scene, a later spawn) has not seen it.
     if (Node* at = node.Get())

@@ -10,6 +10,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/IIngameMenu.h"
@@ -209,7 +210,7 @@ void ROOT_Timeline::LateUpdate() {
             return;
         }
     }
-    if (mechanic && !mechanic->Finished() && CONSTANTS::IF_DEBUG_MODE()) mechanic->NotFinished();
+    if (mechanic && !mechanic->Finished() && Reach<Switches>().DebugMode()) mechanic->NotFinished();
 }
 
 bool ROOT_Timeline::PlayCurrentBlock() {

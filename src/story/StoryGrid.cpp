@@ -2,6 +2,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -9,7 +10,7 @@
 
 namespace Root {
 
-void StoryGrid::Start() { _debugMode = CONSTANTS::IF_DEBUG_MODE(); }
+void StoryGrid::Start() { _debugMode = Reach<Switches>().DebugMode(); }
 
 engine::Vec3 StoryGrid::ToWorld(engine::Vec3 location) const {
     const engine::Vec2 p = GetTransform().TransformPoint({location.x, location.y});

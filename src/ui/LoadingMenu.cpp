@@ -8,6 +8,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
@@ -25,7 +26,7 @@ namespace {
 
 // a / minTime, where a zero minimum time means "at once".
 float ShareOfMinTime(float a) {
-    const float minTime = CONSTANTS::LOADING_SCREEN_MIN_TIME();
+    const float minTime = Reach<Switches>().loadingScreenMinTime;
     return minTime > 0 ? a / minTime : 1.0f;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -18,7 +19,7 @@ namespace Root {
 
 // The full loading screen shown while a location's content is prepared: the loading
 // character, a translated hint and a bar that follows the preparation's progress smoothly
-// and fills up over at least CONSTANTS::LOADING_SCREEN_MIN_TIME().
+// and fills up over at least Reach<Switches>().loadingScreenMinTime.
 class LoadingMenu : public Menu {
 public:
     // Scene fields.

@@ -6,6 +6,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "ui/ROOT_LanguageManager.h"
 
 namespace Root {
@@ -76,10 +77,10 @@ std::string ROOT_LangManager::operator[](const std::string& key) const {
         // With no table loaded yet a conditional text may come as the key itself.
         const bool conditionalKey = !found && !AnyTable() && IsConditional(id);
         if (found && !IsConditional(*found))
-            return AddTranslationSigns(*found, CONSTANTS::IF_SHOW_TRANSLATION(), CONSTANTS::TRANSLATION_SIGN());
+            return AddTranslationSigns(*found, Reach<Switches>().showTranslation, Reach<Switches>().translationSign);
         if (!found && !conditionalKey)
             // The configured signs let testers see which texts are translated and which are not.
-            return AddTranslationSigns(id, CONSTANTS::IF_SHOW_MISSING_TRANSLATION(), CONSTANTS::MISSING_TRANSLATION_SIGN());
+            return AddTranslationSigns(id, Reach<Switches>().showMissingTranslation, Reach<Switches>().missingTranslationSign);
         for (const std::string& seen : visited) {
             if (seen != id) continue;
             std::string path;
@@ -139,7 +140,7 @@ std::string ROOT_LangManager::GetFlagValue(const std::vector<std::string>& words
     else if (flag == "FLAG_PC") value = CONSTANTS::FLAG_PC;
     else if (flag == "FLAG_MOBILE" || flag == "FLAG_PREMIUM_MOBILE") value = CONSTANTS::FLAG_MOBILE;
     else if (flag == "FLAG_F2P_MOBILE") value = false;
-    else return CONSTANTS::IF_DEBUG_MODE() ? errorLog : std::string();
+    else return Reach<Switches>().DebugMode() ? errorLog : std::string();
     // Only the word positions count for a known flag; a text too short to hold the chosen
     // one is a data fault, not a reason to read past its end.
     const size_t chosen = value ? 2 : 4;
@@ -147,7 +148,7 @@ std::string ROOT_LangManager::GetFlagValue(const std::vector<std::string>& words
         std::string text;
         for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
         ReportOnce("Conditional text too short for " + flag + ": \"" + text + "\" (" + errorLog + ")");
-        return CONSTANTS::IF_DEBUG_MODE() ? errorLog : std::string();
+        return Reach<Switches>().DebugMode() ? errorLog : std::string();
     }
     return words[chosen];
 }

@@ -4,6 +4,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
 #include "core/BonusType.h"
+#include "core/Switches.h"
 #include "ui/Button.h"
 
 namespace {
@@ -15,7 +16,7 @@ class EventHubTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        Root::CONSTANTS::LOG_FILE_NAME() = "hub.csv";
+        Root::Reach<Root::Switches>().logFileName = "hub.csv";
         hub_ = world_->CreateObject("Hub")->AddComponent<ROOT_EventManager>();
         Root::HubLog::Subscribe(*hub_);
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelLauncherTestSupport.h"
+#include "core/Switches.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "story/Actor.h"
@@ -67,7 +68,7 @@ TEST_F(LevelActorsTest, PauseWithNoActorsStillSetsTheFlag) {
 TEST_F(LevelActorsTest, ActorTemplatesAreFoundByTheNamesFirstPart) {
     launcher_->ActorPrefabs["mia"] = (Template("mia", {{"name", "mia"}, {"components", {{{"type", "Actor"}}}}}));
     launcher_->ActorPrefabs["crate"] = (Template("crate", {{"name", "crate"}, {"components", nlohmann::json::array()}}));
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
 
     struct Case {
         const char* name;

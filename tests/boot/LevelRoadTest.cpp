@@ -17,6 +17,7 @@
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/StoryAchievementsState.h"
+#include "core/Switches.h"
 #include "engine/io/SettingsStore.h"
 #include "framework/BaseLocationConnector.h"
 #include "framework/MechanicsConnector.h"
@@ -88,7 +89,7 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     engine::LogCapture capture;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return dynamic_cast<Root::DebugLevelState*>(TopState()) != nullptr; }));
-    EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_TRUE(Root::Reach<Root::Switches>().DebugMode());
     EXPECT_TRUE(capture.Contains("Debug mode turned on for this run to play level 3_1", engine::LogLevel::Info));
     // The duel is won as soon as it starts: the road past it is the one under test. The won
     // level's summary waits for its continue button.
@@ -152,7 +153,7 @@ TEST_F(LevelRoadTest, WithoutTheCommandLineADebugLevelNeedsDebugMode) {
         return main && main->GameLoaded;
     }));
     Steps(60);
-    EXPECT_FALSE(Root::CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_FALSE(Root::Reach<Root::Switches>().DebugMode());
     EXPECT_EQ(std::count(events_.begin(), events_.end(), "ContentLoaded 1_1"), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "content/TimelineSheet.h"
 #include "core/StateManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Switches.h"
 #include "story/ROOT_Timeline.h"
 #include "ui/InputManager.h"
 #include "ui/ROOT_PlayerUIController.h"
@@ -166,7 +167,7 @@ TEST_F(LevelSubStatesTest, TheGameplaysStartTellsThePlayersControllersTheMechani
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);  // a developer's run: a broken sheet does not hold the level up
+    Root::Reach<Root::Switches>().DebugMode(true);  // a developer's run: a broken sheet does not hold the level up
     probe_.sheetValid = false;
     StartLevel();
     ASSERT_EQ(SubState(), "LevelClearState");
@@ -186,7 +187,7 @@ TEST_F(LevelSubStatesTest, OutsideDebugModeABrokenGameplaySheetIsReportedAndTheL
     // gameplay sub-state, and a level without an intro whose outro follows at once.
     for (bool throughOutro : {false, true}) {
         SCOPED_TRACE(throughOutro ? "straight to the outro" : "the gameplay sub-state");
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().DebugMode(false);
         Root::ROOT_DebugManager::errorLog().clear();
         probe_.sheetValid = false;
         probe_.calls.clear();
@@ -350,7 +351,7 @@ TEST_F(LevelScriptsTest, SkippingTheCurrentTimelineEndsTheIntro) {
 }
 
 TEST_F(LevelScriptsTest, AnUnreadableScriptIsReportedAndSkipped) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     engine::LogCapture capture;
     launcher_->SkipIntro = launcher_->SkipOutro = false;
     bool done = false;

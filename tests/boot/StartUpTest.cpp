@@ -4,6 +4,7 @@
 #include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "support/SceneBundles.h"
 #include "core/ROOT_DebugManager.h"
 #include "boot/ROOT_BaseSceneLauncher.h"
@@ -73,7 +74,7 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::directory_iterator(LogFolder())) files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0].filename().string(), Root::CONSTANTS::LOG_FILE_NAME());
+    EXPECT_EQ(files[0].filename().string(), Root::Reach<Root::Switches>().logFileName);
     EXPECT_EQ(files[0].extension(), ".csv");
     EXPECT_EQ(files[0].stem().string().size(), 12u);  // yyMMddHHmmss
     const auto lines = LogLines();

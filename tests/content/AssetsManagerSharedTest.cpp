@@ -11,6 +11,7 @@
 #include "core/ILanguageFont.h"
 #include "core/LanguageConfig.h"
 #include "core/ROOT_ConfigManager.h"
+#include "core/Switches.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
 
@@ -129,12 +130,12 @@ TEST_F(SharedAssetsTest, FontAlreadyOpenHandsOverTheFontInUseAndNoFontEntryGives
 }
 
 TEST_F(SharedAssetsTest, BundleNamesFromTextThatHoldAPathAreRefused) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);  // errors reach the console in debug mode
+    Root::Reach<Root::Switches>().DebugMode(true);  // errors reach the console in debug mode
     world_.reports.Clear();
     EXPECT_EQ(Font(Language::th), std::nullopt);
     EXPECT_FALSE(LanguageSprites("../../save"));
     EXPECT_FALSE(LanguageSprites("en/../zh-hant"));
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     EXPECT_TRUE(world_.ConsoleHas("Refused the bundle name ab_font_../outside", engine::LogLevel::Error));
     EXPECT_TRUE(world_.ConsoleHas("Refused the bundle name ab_language_../../save", engine::LogLevel::Error));
     EXPECT_TRUE(world_.ConsoleHas("Refused the bundle name ab_language_en/../zh-hant", engine::LogLevel::Error));

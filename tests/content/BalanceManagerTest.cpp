@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Switches.h"
 #include "support/FakeLevelManager.h"
 
 #include "ContentTestSupport.h"
@@ -166,10 +167,10 @@ TEST_F(BalanceFixture, TemporaryModifiersApplyInTheOrderAdded) {
     EXPECT_FLOAT_EQ(manager->ApplyTemporaryModifiers("v", "any", 1), 4.0f);
 
     Reports reports;
-    const bool debug = CONSTANTS::IF_DEBUG_MODE();
-    CONSTANTS::IF_DEBUG_MODE(true);
+    const bool debug = Reach<Switches>().DebugMode();
+    Reach<Switches>().DebugMode(true);
     EXPECT_EQ(manager->AddTemporaryModifier("fast", "v", "chef"), nullptr);
-    CONSTANTS::IF_DEBUG_MODE(debug);
+    Reach<Switches>().DebugMode(debug);
     EXPECT_EQ(reports.Console(engine::LogLevel::Error),
               std::vector<std::string>{"Was not able to create value modificator for v, chef, modification: fast"});
 }

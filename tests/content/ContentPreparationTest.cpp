@@ -19,6 +19,7 @@
 #include "content/RoutineHost.h"
 #include "core/CONSTANTS.h"
 #include "boot/CoreComponents.h"
+#include "core/Switches.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
@@ -57,9 +58,9 @@ class ContentPreparation : public ::testing::Test {
 protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
-        CONSTANTS::IF_DEBUG_MODE(true);
-        minTime_ = CONSTANTS::LOADING_SCREEN_MIN_TIME();
-        CONSTANTS::LOADING_SCREEN_MIN_TIME() = 0.5f;
+        Root::Reach<Root::Switches>().DebugMode(true);
+        minTime_ = Root::Reach<Root::Switches>().loadingScreenMinTime;
+        Root::Reach<Root::Switches>().loadingScreenMinTime = 0.5f;
         WriteBundlesAndSettings();
 
         engine::World& world = host_.World();
@@ -75,8 +76,8 @@ protected:
         contentHost_.actorObjects = {"mia", "tom", "cook"};
     }
     void TearDown() override {
-        CONSTANTS::LOADING_SCREEN_MIN_TIME() = minTime_;
-        CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().loadingScreenMinTime = minTime_;
+        Root::Reach<Root::Switches>().DebugMode(false);
     }
 
     void WriteBundlesAndSettings() {
@@ -229,7 +230,7 @@ TEST_F(ContentPreparation, ACutsceneHasNoStoryLevelRowAndAContentWithoutThemesMa
 }
 
 TEST_F(ContentPreparation, LastsTheMinimumTimeEvenWithEverythingCachedAndLogsItsStatusEveryTwoSeconds) {
-    CONSTANTS::LOADING_SCREEN_MIN_TIME() = 5.0f;
+    Root::Reach<Root::Switches>().loadingScreenMinTime = 5.0f;
     Prepare("4_1");  // opens and caches the default assets
     content_test::Reports reports;
     const double start = host_.World().GetTime().GameTime();

@@ -9,6 +9,7 @@
 #include "content/LevelModifiersSheet.h"
 #include "content/ROOT_LevelSettings.h"
 #include "content/ROOT_LevelsSheet.h"
+#include "core/Switches.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -124,7 +125,7 @@ TEST(LevelSettings, ARepeatedObjectIsReportedAndTheRestIsRead) {
 TEST(LevelModifiersSheet, ModifiersAndTheirReports) {
     Reports reports;
     engine::World world;  // whose debug switch is on
-    CONSTANTS::IF_DEBUG_MODE(true);
+    Reach<Switches>().DebugMode(true);
     LevelModifiersSheet sheet(R"({"values": [["#modifier", "#1_1"],
         ["speed", "*2"], ["speed@chef", "r10"], ["a@b@c", "1"], ["time@oven", ""], ["alone", ""],
         ["speed@chef", "+1"], ["bad", "x5"]]})",

@@ -16,6 +16,7 @@
 #include "core/CONSTANTS.h"
 #include "boot/ContentHost.h"
 #include "core/Services.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -72,7 +73,7 @@ TEST(SceneForContent, WithoutSheetsOnlyTheCutscenesHaveAScene) {
 class ScenesManagerWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         for (const char* name : {"a", "b", "main", "x", "y", "3_bakery", "3_street", "spawned_objects"}) {
             std::ofstream(folder_.Path() / (std::string(name) + ".json"))
                 << R"({"objects": [{"name": ")" << name << R"(_root", "transform": {"position": [1, 2, 0]}},)"
@@ -81,7 +82,7 @@ protected:
         engine::SceneFiles::Of(host_.World()).SetSceneFolder(folder_.Path());
         scenes_ = host_.World().CreateObject("Scenes")->AddComponent<ROOT_ScenesManager>();
     }
-    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(false); }
+    void TearDown() override { Root::Reach<Root::Switches>().DebugMode(false); }
 
     void RunToEnd(engine::Routine routine) { ASSERT_GE(host_.RunToEnd(std::move(routine)), 0); }
     bool AllDone(const ROOT_ScenesManager::SceneOperations& operations) {

@@ -13,6 +13,7 @@
 #include "content/MasterValuesSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "core/Switches.h"
 #include "engine/core/World.h"
 
 using namespace Root;
@@ -297,8 +298,8 @@ TEST(SheetReader, OnlineModeStillReadsTheLocalFileAfterTheWarning) {
     engine::World world;  // whose debug and online switches are on
     content_test::ScratchData data(world, "online");
     data.Write("doc/s.json", R"({"values": [["#id", "#value"], ["k", "v"]]})");
-    CONSTANTS::IF_DEBUG_MODE(true);
-    CONSTANTS::IF_ONLINE_MODE(true);
+    Reach<Switches>().DebugMode(true);
+    Reach<Switches>().OnlineMode(true);
     Reports reports;
     auto request = SheetReader::GetSheet("doc", "s");
     for (int i = 0; i < 500 && !request->IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));

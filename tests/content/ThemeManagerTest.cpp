@@ -3,6 +3,7 @@
 #include "AudioTestSupport.h"
 #include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "core/ThemeConfig.h"
 
 using audiotest::AudioFixture;
@@ -91,7 +92,7 @@ TEST_F(ThemeManagerTest, SettingAThemeByNameTakesTheLastOfThatNameAndAnUnknownNa
     EXPECT_EQ(audio_->NextMusicSource()->Clip(), b);
     EXPECT_EQ(audio_->PlayingMusicList(), last->musicList) << "the theme's own list, not a copy";
     Frames(4);
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     themes_->SetTheme("forest", 0.5f);
     EXPECT_EQ(themes_->CurrentTheme(), last);
     EXPECT_EQ(audio_->PlayingMusicList(), last->musicList);

@@ -2,6 +2,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Switches.h"
 #include "engine/io/SettingsStore.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "ui/ROOT_LangManager.h"
@@ -14,21 +15,21 @@ using Root::CONSTANTS;
 class ConstantsTest : public CoreFixture {};
 
 TEST_F(ConstantsTest, DebugModeFollowsTheConfigurationOnceSet) {
-    CONSTANTS::IF_DEBUG_MODE(true);
-    EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
+    Root::Reach<Root::Switches>().DebugMode(true);
+    EXPECT_TRUE(Root::Reach<Root::Switches>().DebugMode());
     auto* config = world_->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
     config->debugMode = false;
     Root::ROOT_MainConfig::Use(config);
-    EXPECT_FALSE(CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_FALSE(Root::Reach<Root::Switches>().DebugMode());
     config->debugMode = true;
-    EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
-    CONSTANTS::IF_ONLINE_MODE(true);
+    EXPECT_TRUE(Root::Reach<Root::Switches>().DebugMode());
+    Root::Reach<Root::Switches>().OnlineMode(true);
     EXPECT_TRUE(config->onlineMode);
-    CONSTANTS::IF_ONLINE_MODE(false);
+    Root::Reach<Root::Switches>().OnlineMode(false);
 }
 
 TEST_F(ConstantsTest, LoadAssetsFromBundlesIsAlwaysOn) {
-    CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES(false);
+    Root::Reach<Root::Switches>().loadAssetsFromBundles = false;
     EXPECT_TRUE(CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES());
 }
 

@@ -12,6 +12,7 @@
 #include "boot/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Switches.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/io/FileRequest.h"
@@ -73,7 +74,7 @@ protected:
     std::filesystem::path LogFolder() const { return saveDir_ / "log"; }
     // The log's records as a CSV reader sees them: a line break inside quotes stays in its record.
     std::vector<std::string> LogLines() const {
-        std::ifstream in(LogFolder() / Root::CONSTANTS::LOG_FILE_NAME(), std::ios::binary);
+        std::ifstream in(LogFolder() / Root::Reach<Root::Switches>().logFileName, std::ios::binary);
         std::stringstream all;
         all << in.rdbuf();
         std::vector<std::string> records;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Switches.h"
 #include "support/FakeDebugBlockers.h"
 #include "core/CONSTANTS.h"
 #include "core/ILoadingScreen.h"
@@ -47,7 +48,7 @@ protected:
     }
     // Debug mode as the first menu finds it.
     void DebugModeOn() {
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         hub->OnContentLoaded("menu");
     }
     std::function<void()> Record(const std::string& name) {
@@ -159,23 +160,23 @@ TEST_F(DebugShortcuts, AnActionMayDropItsOwnKeyAndTheKeyCanBeTakenAgain) {
 TEST_F(DebugShortcuts, NoKeyActsOutsideDebugModeOrBeforeTheFirstContentHasLoaded) {
     tools->AddDebugShortcut(DebugKey::P, Record("P"));
     // Debug mode is on, but no menu, map or content has loaded yet.
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     Press({"P"});
     EXPECT_TRUE(ran.empty());
     // Content loads with the switch off.
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     hub->OnContentLoaded("2_1");
     Press({"P"});
     EXPECT_TRUE(ran.empty());
     // The switch turned on later counts from the next content on.
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     Press({"P"});
     EXPECT_TRUE(ran.empty());
     hub->OnContentLoaded("2_1");
     Press({"P"});
     EXPECT_EQ(ran, std::vector<std::string>{"P"});
     // And off again the same way.
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     hub->OnContentLoaded("map");
     Press({"P"});
     EXPECT_EQ(ran.size(), 1u);

@@ -4,6 +4,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_BezierPoint.h"
 #include "core/ROOT_OrientedPoint.h"
+#include "core/Switches.h"
 #include "engine/core/Transform.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
@@ -60,16 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FunctionsTest, BuildConfigIsValidJson) {
     engine::World world;  // the switches are a world's
     for (bool on : {false, true}) {
-        Root::CONSTANTS::IF_DEBUG_MODE(on);
-        Root::CONSTANTS::IF_ONLINE_MODE(!on);
+        Root::Reach<Root::Switches>().DebugMode(on);
+        Root::Reach<Root::Switches>().OnlineMode(!on);
         const std::string text = FUNCTIONS::EncodeBuildConfig();
         auto doc = nlohmann::json::parse(text, nullptr, false);
         ASSERT_FALSE(doc.is_discarded()) << text;
         EXPECT_EQ(doc["debug"], on);
         EXPECT_EQ(doc["online"], !on);
     }
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
-    Root::CONSTANTS::IF_ONLINE_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
+    Root::Reach<Root::Switches>().OnlineMode(false);
 }
 
 TEST(FunctionsTest, LanguageNames) {
@@ -292,7 +293,7 @@ TEST_F(FunctionsWorldTest, JsonMembersAreReadAsAskedOrFallBack) {
     ASSERT_TRUE(json.has_value());
 
     engine::LogCapture log;
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     struct IntCase {
         const char* member;
         int expected;
@@ -317,7 +318,7 @@ TEST_F(FunctionsWorldTest, JsonMembersAreReadAsAskedOrFallBack) {
     log.Clear();
     EXPECT_TRUE(FUNCTIONS::GetListWithValuesOf<bool>(*json, "mixed").empty());
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
 }
 
 TEST_F(FunctionsWorldTest, ActionsWithArgumentsRunAtOnceAndTheRoutineEndsAFrameLater) {

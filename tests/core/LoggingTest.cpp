@@ -2,6 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/FUNCTIONS.h"
+#include "core/Switches.h"
 #include "story/ROOT_Timeline.h"
 
 namespace {
@@ -14,7 +15,7 @@ class LoggingTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        Root::CONSTANTS::LOG_FILE_NAME() = "run.csv";
+        Root::Reach<Root::Switches>().logFileName = "run.csv";
     }
 };
 
@@ -122,7 +123,7 @@ TEST_F(LoggingTest, DebugOnlyConsoleLines) {
     ROOT_DebugManager::LogByUser("always");
     EXPECT_FALSE(capture.Contains("quiet"));
     EXPECT_TRUE(capture.Contains("always"));
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     ROOT_DebugManager::LogWarning("loud");
     EXPECT_TRUE(capture.Contains("loud", engine::LogLevel::Warning));
 }
@@ -173,14 +174,14 @@ TEST_F(LoggingTest, TimelineErrorOnlyInDebugModeWarningAlways) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(AfterTime(lines[2]), ";Warning;\"No timeline - : odd \"\"v\"\"\";");
 
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     ROOT_DebugManager::LogTimelineError("bad", "v");
     ASSERT_EQ(ROOT_DebugManager::timelineErrorLog().size(), 1u);
     EXPECT_EQ(LogLines().size(), 3u);  // never a CSV line
 }
 
 TEST_F(LoggingTest, LinesBeforeTheFileIsNamedAreWrittenFirst) {
-    Root::CONSTANTS::LOG_FILE_NAME().clear();
+    Root::Reach<Root::Switches>().logFileName.clear();
     ROOT_DebugManager::SaveLogFile(LogType::Root, "early", "");
     EXPECT_FALSE(std::filesystem::exists(LogFolder()));
     ROOT_DebugManager::StartLogFile("run.csv");

@@ -20,8 +20,8 @@ TEST(SwitchesTest, EachWorldStartsFromTheDefaultsAndKeepsWhatItSets) {
         switches.logFileName = "run.csv";
         EXPECT_EQ(&Reach<Switches>(), &switches);
         EXPECT_TRUE(Reach<Switches>().achievements);
-        EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
-        EXPECT_EQ(CONSTANTS::LOG_FILE_NAME(), "run.csv");
+        EXPECT_TRUE(Reach<Switches>().DebugMode());
+        EXPECT_EQ(Reach<Switches>().logFileName, "run.csv");
     }
     engine::World next;
     EXPECT_FALSE(Reach<Switches>().achievements);
@@ -38,7 +38,7 @@ TEST(SwitchesTest, WithoutAWorldTheyReadAsDefaultsAndKeepNothing) {
     Reach<Switches>().collectibles = true;
     EXPECT_FALSE(Reach<Switches>().DebugMode());
     EXPECT_FALSE(Reach<Switches>().collectibles);
-    EXPECT_FALSE(CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_FALSE(Reach<Switches>().DebugMode());
     engine::World world;
     EXPECT_FALSE(Reach<Switches>().DebugMode());
 }

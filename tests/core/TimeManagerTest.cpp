@@ -10,6 +10,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "support/LoopbackServer.h"
@@ -150,9 +151,9 @@ class TimeServiceTest : public TimeManagerTest {
 protected:
     void SetUp() override {
         testsupport::DropProxySettings();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the clock says most in debug mode
+        Root::Reach<Root::Switches>().DebugMode(true);  // the clock says most in debug mode
     }
-    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(false); }
+    void TearDown() override { Root::Reach<Root::Switches>().DebugMode(false); }
     // Until done holds, or ten seconds of real time.
     void StepUntil(const std::function<bool()>& done) {
         const auto deadline = steady_clock::now() + seconds(10);

@@ -6,6 +6,7 @@
 
 #include "DebugToolsFixture.h"
 #include "core/DebugKey.h"
+#include "core/Switches.h"
 #include "debug/ROOT_LevelDebugPanel.h"
 #include "debug/ROOT_TimelineDebugPanel.h"
 #include "engine/core/GameObject.h"
@@ -250,13 +251,13 @@ TEST_F(DebugPanelsTest, CutscenesShowTheTimelinePanelAndGameplayTheMechanicsOne)
 TEST_F(DebugPanelsTest, OutsideDebugModeNoPanelComesUpForACutsceneOrGameplay) {
     ConnectMechanic();
     timelinePanel->Hide();
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     calls.clear();
     hub->OnCutsceneStarted("4_1");
     EXPECT_FALSE(timelinePanel->GetGameObject().ActiveSelf());
     hub->OnGamePlayStarted("4_1");
     EXPECT_EQ(calls, Strings{});
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
 }
 
 TEST_F(DebugPanelsTest, TheFinishButtonEndsTheLevel) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "debug/DebugToolsWorld.h"
 #include "engine/core/Log.h"
 
@@ -133,7 +134,7 @@ TEST_F(DebugShortcutsTest, NoKeyOrTouchWorksBeforeContentHasLoadedInDebugMode) {
         TearDown();
         initTools = true;
         ProgressFixture::SetUp();
-        Root::CONSTANTS::IF_DEBUG_MODE(c.debugMode);
+        Root::Reach<Root::Switches>().DebugMode(c.debugMode);
         auto* fresh = world->CreateObject("debug")->AddComponent<Root::ROOT_DebugTools>();
         engine::GameObject* frame = world->CreateObject("frame");
         frame->SetActive(false);
@@ -217,7 +218,7 @@ TEST_F(DebugShortcutsTest, TheDebugScreenListsTimelineErrorsAndHidesWithoutThem)
     EXPECT_EQ(tools->debugText->text, "");
 
     // Outside debug mode nothing shows, asked or not.
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     Root::ROOT_DebugManager::timelineErrorLog() = {"x"};
     tools->ShowDebugScreen(true);
     EXPECT_FALSE(tools->debugScreen->ActiveSelf());

@@ -10,6 +10,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/World.h"
 #include "framework/IDebugManager.h"
@@ -75,7 +76,7 @@ public:
     bool IsPlayingOutro() const override { return playingOutro; }
     void LeaveStateAndClear(bool cleanNow) override {
         Note(std::string("LeaveStateAndClear ") + (cleanNow ? "true" : "false") +
-             (Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() ? " debug" : ""));
+             (Root::Reach<Root::Switches>().runMethodFromDebug ? " debug" : ""));
     }
     engine::Routine PrepareDataForGameplay() override {
         Note("PrepareDataForGameplay");
@@ -110,7 +111,7 @@ public:
 
 private:
     void Start(const std::string& call, Root::ROOT_Timeline* t) {
-        rebuildMarkAtSubState.push_back(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG());
+        rebuildMarkAtSubState.push_back(Root::Reach<Root::Switches>().runMethodFromDebug);
         Note(call);
         timeline = t;
         if (!t) return;
@@ -128,8 +129,8 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+        Root::Reach<Root::Switches>().DebugMode(true);
+        Root::Reach<Root::Switches>().runMethodFromDebug = false;
         ClearLists();
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         app = world->CreateObject("app")->AddComponent<ReloadingAppRoot>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DebugToolsFixture.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 
 namespace debugtest {
@@ -22,7 +23,7 @@ TEST_F(DebugToolsJumpsTest, RewindingByThreeAtBlockOneStopsPausedAtTheRestartedT
     Frames(3);
     EXPECT_EQ(Names(), (Strings{"LeaveStateAndClear true debug", "LoadIntroState"}));
     EXPECT_EQ(launcher->rebuildMarkAtSubState, std::vector<bool>{true});
-    EXPECT_FALSE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG());
+    EXPECT_FALSE(Root::Reach<Root::Switches>().runMethodFromDebug);
     EXPECT_EQ(intro->CurrentBlockIndex(), 0);
     EXPECT_TRUE(intro->Started);
     EXPECT_TRUE(intro->IsPaused);
@@ -137,17 +138,17 @@ TEST_F(DebugToolsJumpsTest, EachPhaseJumpLandsInItsPhaseFromEveryPhase) {
             bool markAtCallback = false;
             Root::ROOT_DebugTools::JumpCallback callback = [&] {
                 ++callbacks;
-                markAtCallback = Root::CONSTANTS::RUN_METHOD_FROM_DEBUG();
+                markAtCallback = Root::Reach<Root::Switches>().runMethodFromDebug;
             };
             tools->StartRoutine(jump.start(*tools, callback));
-            EXPECT_TRUE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG());
+            EXPECT_TRUE(Root::Reach<Root::Switches>().runMethodFromDebug);
             Frames(5);
             EXPECT_EQ(Names(), jump.calls);
             ASSERT_NE(launcher->PlayingTimeline(), nullptr);
             EXPECT_EQ(launcher->PlayingTimeline()->timelineType, jump.lands);
             EXPECT_EQ(callbacks, 1);
             EXPECT_TRUE(markAtCallback) << "the callback runs while the level is still being rebuilt";
-            EXPECT_FALSE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG());
+            EXPECT_FALSE(Root::Reach<Root::Switches>().runMethodFromDebug);
             // The phase jumped to is not skipped.
             const Root::LevelSkips skips = launcher->GetSkips();
             EXPECT_FALSE(jump.lands == Type::Intro ? skips.intro : jump.lands == Type::Gameplay ? skips.gameplay : skips.outro);
@@ -185,7 +186,7 @@ TEST_F(DebugToolsJumpsTest, AnUnknownTimelineTypeIsReportedAndReleasesThePending
 TEST_F(DebugToolsJumpsTest, APendingSkipIsAppliedPausedByTheFrameCheckOnlyInDebugMode) {
     for (bool debugMode : {true, false}) {
         SCOPED_TRACE(debugMode);
-        Root::CONSTANTS::IF_DEBUG_MODE(debugMode);
+        Root::Reach<Root::Switches>().DebugMode(debugMode);
         hub->OnContentLoaded("4_1");
         Root::ROOT_Timeline* intro = PlayAt(launcher->intro, 0);
         tools->_reloadTimelineType = 1;
@@ -225,7 +226,7 @@ TEST_F(DebugToolsJumpsTest, ASkippedGameplayIsCompletedThroughTheMechanicInEvery
     ConnectMechanic();
     for (bool debugMode : {true, false}) {
         SCOPED_TRACE(debugMode);
-        Root::CONSTANTS::IF_DEBUG_MODE(debugMode);
+        Root::Reach<Root::Switches>().DebugMode(debugMode);
         calls.clear();
         hub->OnLevelStateSkipped(false, true);
         EXPECT_TRUE(calls.empty()) << "a skipped cutscene completes nothing";

@@ -13,6 +13,7 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/MechanicsConnector.h"
@@ -43,7 +44,7 @@ protected:
         world = std::make_unique<engine::World>();
         data = std::make_unique<content_test::ScratchData>(
             *world, std::string("mech_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         main = world->CreateObject("base")->AddComponent<SheetsOnlyMainManager>();
     }
     void TearDown() override {

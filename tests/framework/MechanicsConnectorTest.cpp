@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/IConnectedMechanic.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/IBoardManager.h"
@@ -64,7 +65,7 @@ class MechanicsConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MechanicsConnector::Init();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the registry's errors reach the console in debug mode only
+        Root::Reach<Root::Switches>().DebugMode(true);  // the registry's errors reach the console in debug mode only
     }
     // The models and the connected mechanic are the world's.
     engine::World world;

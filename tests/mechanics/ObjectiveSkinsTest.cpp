@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/ui/Image.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
@@ -56,7 +57,7 @@ protected:
         panel->CrownSet.Reset(crown);
     }
     void TearDown() override {
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+        Root::Reach<Root::Switches>().runMethodFromDebug = false;
         ProgressFixture::TearDown();
     }
 
@@ -119,7 +120,7 @@ TEST_F(ObjectiveSkinsTest, ThePlateTakesTheSkinsColourAndFrames) {
 }
 
 TEST_F(ObjectiveSkinsTest, AWonObjectiveShowsTheCrownOfThePlayedDifficulty) {
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;  // no crown flight
+    Root::Reach<Root::Switches>().runMethodFromDebug = true;  // no crown flight
     panel->Init(nullptr, true, true);
     ASSERT_EQ(panel->successImage.Get(), successIcon) << "the success icon's image is the success image";
     panel->SetCompleted(true);

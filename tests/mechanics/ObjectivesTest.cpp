@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Switches.h"
 #include "support/GameplayWorld.h"
 #include "core/CONSTANTS.h"
 #include "engine/core/Transform.h"
@@ -272,13 +273,13 @@ struct CrownCase {
 class CrownTest : public ObjectivesTest, public ::testing::WithParamInterface<CrownCase> {
 protected:
     void TearDown() override {
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+        Root::Reach<Root::Switches>().runMethodFromDebug = false;
         ObjectivesTest::TearDown();
     }
 };
 
 TEST_P(CrownTest, ASuccessSendsTheCrownToTheSuccessIconUnlessADebugToolRunsTheLevel) {
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = GetParam().runFromDebug;
+    Root::Reach<Root::Switches>().runMethodFromDebug = GetParam().runFromDebug;
     Root::ROOT_ObjectivesUI* panel = UsePanel();
     panel->iconSuccess->GetTransform().SetPosition({3, 0, 0});
     engine::GameObject* crownObject = world->CreateObject("Crown");

@@ -8,6 +8,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
@@ -104,7 +105,7 @@ TEST_F(TemplateDebugTest, TheDebugManagerAnswersForTheTemplateAndLeavesItsHooksT
 }
 
 TEST_F(TemplateDebugTest, ThePanelShowsItsLabelAndItsButtonLogsWhileTheGameplayPlays) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     Example::E_DebugPanel* panel = MakePanel(true, true);
     Frames(2);
     EXPECT_EQ(panel->text->text, "Dummy");

@@ -8,6 +8,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -349,7 +350,7 @@ TEST_F(HackNSlashTest, AnOperativeWithoutCollidersIsLentABodyAndAReachForTheFigh
 }
 
 TEST_F(HackNSlashTest, WithoutAnOperativeTheErrorIsLoggedAndTheRunEndsAtOnceNotWon) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     Room("Hall", 0);
     struct Case {
         std::vector<std::string> actors;

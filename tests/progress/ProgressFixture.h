@@ -10,6 +10,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
@@ -36,7 +37,7 @@ protected:
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
         Root::ROOT_MainConfig::Use(config);
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
     }
     void TearDown() override {
         world.reset();

@@ -10,6 +10,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/scene/SceneFiles.h"
@@ -75,7 +76,7 @@ class BriefingTest : public rewardtest::RewardFixture {
 protected:
     void SetUp() override {
         RewardFixture::SetUp();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         Mechanics::MechanicsConnector::Init();
         hub_ = world_->CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
         hub_->BriefingPopupOpen.Add([this](const std::string& id) { opened_.push_back(id); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Switches.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "screens/FrontEndFixture.h"
@@ -84,10 +85,10 @@ TEST_F(PolicyPopups, ALinkThatIsNoWebAddressIsNeverOpened) {
 }
 
 TEST_F(PolicyPopups, WithoutAnAcceptButtonItReportsAndBindsNothing) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);  // the console shows errors in debug mode
+    Root::Reach<Root::Switches>().DebugMode(true);  // the console shows errors in debug mode
     auto* bare = AddPopup<Root::PrivacyPolicyPopup>("BarePrivacyPopup");
     world.Step(0.02f);
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     EXPECT_TRUE(log.Contains("Accept button for Privacy Policy Popup is not set", engine::LogLevel::Error));
     bare->Init();
     bare->Open(std::vector<Root::LinkButtonParams>{});

@@ -7,6 +7,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/AddressOpener.h"
@@ -22,9 +23,9 @@ protected:
         publisher = holder->AddComponent<Root::ROOT_DefaultPublishingManager>();
         // Warnings reach the console in debug mode (read from the configuration in use).
         config->debugMode = true;
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
     }
-    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(false); }
+    void TearDown() override { Root::Reach<Root::Switches>().DebugMode(false); }
     engine::World world;
     Root::ROOT_MainConfig* config = nullptr;
     Root::ROOT_DefaultPublishingManager* publisher = nullptr;

@@ -14,6 +14,7 @@
 #include "core/CONSTANTS.h"
 #include "boot/CoreComponents.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -88,7 +89,7 @@ protected:
         Root::ROOT_PlayerProfile::SetCurrent(profile_);
         profile_->SelectSlot(0);
         profile_->SetCurrentDifficulty(Difficulty::Hard);
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         ASSERT_NE(engine::SceneFiles::Of(world_).LoadSceneFromJson("levels", LevelListScene(), "base.json (level list)",
                                                                    engine::LoadSceneMode::Additive),
                   nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MapTestWorld.h"
+#include "core/Switches.h"
 #include "screens/FrontEndFixture.h"
 #include "core/CONSTANTS.h"
 #include "engine/ui/Text.h"
@@ -24,9 +25,9 @@ class MapMenuTest : public MapWorld {
 protected:
     void SetUp() override {
         MapWorld::SetUp();
-        Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = false;
-        Root::CONSTANTS::IF_ENABLE_COLLECTIBLES() = false;
-        Root::CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() = "";
+        Root::Reach<Root::Switches>().achievements = false;
+        Root::Reach<Root::Switches>().collectibles = false;
+        Root::Reach<Root::Switches>().collectiblesRequiredLevel = "";
         engine::GameObject* root = world->CreateObject("MapMenu", canvas, true);
         menu = root->AddComponent<Root::ROOT_MapMenu>();
         menu->_isInitCamera = false;
@@ -116,9 +117,9 @@ TEST_F(MapMenuTest, ButtonsAndBadges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = c.achievementsOn;
-        Root::CONSTANTS::IF_ENABLE_COLLECTIBLES() = c.collectiblesOn;
-        Root::CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() = c.requiredLevel;
+        Root::Reach<Root::Switches>().achievements = c.achievementsOn;
+        Root::Reach<Root::Switches>().collectibles = c.collectiblesOn;
+        Root::Reach<Root::Switches>().collectiblesRequiredLevel = c.requiredLevel;
         SlotOf().unlockedAchievements = {};
         SlotOf().seenAchievements = {};
         for (const std::string& a : c.unlocked) SlotOf().unlockedAchievements.Add(a);
@@ -139,8 +140,8 @@ TEST_F(MapMenuTest, ButtonsAndBadges) {
 
 // Each button, clicked twice: the second click changes nothing further.
 TEST_F(MapMenuTest, EveryButtonTakesADoubleClick) {
-    Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = true;
-    Root::CONSTANTS::IF_ENABLE_COLLECTIBLES() = true;
+    Root::Reach<Root::Switches>().achievements = true;
+    Root::Reach<Root::Switches>().collectibles = true;
     SlotOf().unlockedAchievements.Add("a1");
     menu->Enable();
     auto twice = [](const engine::Weak<engine::Button>& b) {
@@ -174,7 +175,7 @@ TEST_F(MapMenuTest, TheLevelsButtonOpensTheLevelListInDebugBuildsOnly) {
     list->Init();
     ui->journalPopup.Reset(list);
     for (bool debug : {false, true}) {
-        Root::CONSTANTS::IF_DEBUG_MODE(debug);
+        Root::Reach<Root::Switches>().DebugMode(debug);
         menu->Enable();
         EXPECT_EQ(menu->_levelListButton->GetGameObject().ActiveSelf(), debug) << debug;
     }
@@ -184,7 +185,7 @@ TEST_F(MapMenuTest, TheLevelsButtonOpensTheLevelListInDebugBuildsOnly) {
     EXPECT_EQ(list->opens, 1) << "the second click leaves the open list alone";
     menu->Enable();
     EXPECT_FALSE(list->IsOpen()) << "entering the map closes it at once";
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
 }
 
 // The title names the current episode; a level still held by the launcher keeps it.

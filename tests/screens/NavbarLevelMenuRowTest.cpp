@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -100,7 +101,7 @@ TEST_F(LevelMenuRowTest, ADoubleClickAsksForTheSameBriefingTwice) {
 
 TEST_F(LevelMenuRowTest, TheDebugLabelShowsOnlyInDebugMode) {
     for (bool debug : {true, false}) {
-        Root::CONSTANTS::IF_DEBUG_MODE(debug);
+        Root::Reach<Root::Switches>().DebugMode(debug);
         MakeRow();
         EXPECT_EQ(row->debugLevelLabel->GetGameObject().ActiveSelf(), debug) << debug;
     }

@@ -5,6 +5,7 @@
 #include "RewardTestSupport.h"
 #include "core/CONSTANTS.h"
 #include "core/Difficulty.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/ui/Canvas.h"
@@ -143,7 +144,7 @@ TEST_F(RewardPopupsTest, TheIconTakesTheSkinOfTheDifficulty) {
 }
 
 TEST_F(RewardPopupsTest, APlaceholderWithoutPartsIgnoresWhatItLacks) {
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     engine::LogCapture log;
     auto* bare = Rect("Bare")->AddComponent<RewardPlaceHolder>();
     bare->Init();

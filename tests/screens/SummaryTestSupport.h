@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/Difficulty.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
@@ -62,7 +63,7 @@ protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
         // The summary reports through the debug log, which writes only in debug mode.
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message) {
             if (level == engine::LogLevel::Error) errors_.emplace_back(message);
             if (level == engine::LogLevel::Warning) warnings_.emplace_back(message);
@@ -108,7 +109,7 @@ protected:
     void TearDown() override {
         testsupport::DisconnectTemplateMechanic();
         engine::Log::RemoveListener(listener_);
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().DebugMode(false);
     }
     size_t ErrorsWith(const std::string& part) const {
         size_t n = 0;

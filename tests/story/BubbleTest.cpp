@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "support/FakeLevelLauncher.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/Log.h"
@@ -44,8 +45,8 @@ Root::BubbleSprites Icons(std::initializer_list<const char*> files) {
 
 // The logging facade writes only in debug mode.
 struct DebugMode {
-    DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(true); }
-    ~DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(false); }
+    DebugMode() { Root::Reach<Root::Switches>().DebugMode(true); }
+    ~DebugMode() { Root::Reach<Root::Switches>().DebugMode(false); }
 };
 
 int ChildrenNamed(const engine::GameObject& parent, const std::string& name) {

@@ -9,6 +9,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         Root::ROOT_DebugManager::errorLog().clear();
         Root::ROOT_DebugManager::warningLog().clear();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
     }
     // The debug switch is the world's.
     engine::World world;

@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
 #include "boot/CoreComponents.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         // The template mechanic is in this world's pool from the start, as after start-up.
         TemplateModel();

@@ -5,6 +5,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "ui/Image.h"
@@ -18,7 +19,7 @@
 class SkinFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Root::CONSTANTS::IF_DEBUG_MODE(true);  // reports reach the log in debug mode
+        Root::Reach<Root::Switches>().DebugMode(true);  // reports reach the log in debug mode
         hub_ = world_.CreateObject("EventManager")->AddComponent<Root::ROOT_EventManager>();
         engine::GameObject* ui = world_.CreateObject("UIManager");
         uiManager_ = ui->AddComponent<Root::ROOT_UIManager>();

@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -450,9 +451,9 @@ TEST_F(ScrollRectPopupTest, TheFirstPopulatedElementIsWhereTheSelectionStarts) {
 
 TEST_F(ScrollRectPopupTest, WithoutASliderItSaysSoAndStillScrolls) {
     engine::LogCapture log;
-    Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade writes only in debug mode
+    Root::Reach<Root::Switches>().DebugMode(true);  // the facade writes only in debug mode
     popup_->Init();
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     EXPECT_TRUE(log.Contains("Can't find any slider in hierarchy"));
     popup_->ChangeScrollPos(1);
     EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 0, 1e-4f);

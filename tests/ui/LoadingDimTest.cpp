@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -146,10 +147,10 @@ TEST(UIManagerMenusTest, HideMenusDisablesEveryMenuAndReportsOnlyAnEntryNeverSet
     auto* gone = world.CreateObject("Gone")->AddComponent<Root::Menu>();
     ui->menus = {first, gone, engine::Weak<Root::Menu>(), second};
     world.Destroy(gone->gameObject());
-    Root::CONSTANTS::IF_DEBUG_MODE(true);  // errors reach the console in debug mode
+    Root::Reach<Root::Switches>().DebugMode(true);  // errors reach the console in debug mode
     engine::LogCapture capture;
     ui->HideMenus();
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     EXPECT_FALSE(first->gameObject()->ActiveSelf());
     EXPECT_FALSE(second->gameObject()->ActiveSelf());
     EXPECT_EQ(ui->CurrentMenu(), nullptr);

@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +38,7 @@ constexpr const char* kSkeleton = R"({
 class LoadingMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CONSTANTS::LOADING_SCREEN_MIN_TIME() = 1;
+        Root::Reach<Root::Switches>().loadingScreenMinTime = 1;
         world_.GetTime().SetMaximumDeltaTime(1);
         engine::GameObject* manager = world_.CreateObject("MainManager");
         ui_ = manager->AddComponent<ROOT_UIManager>();
@@ -116,7 +117,7 @@ TEST_F(LoadingMenuTest, BarClosesAShareOfTheGapThenRunsLinearlyToFullInTheMinTim
 }
 
 TEST_F(LoadingMenuTest, ZeroMinTimeFillsAtOnce) {
-    CONSTANTS::LOADING_SCREEN_MIN_TIME() = 0;
+    Root::Reach<Root::Switches>().loadingScreenMinTime = 0;
     ShowMenu();
     menu_->SetProgress(0.5f);
     world_.Step(0.125f);

@@ -7,6 +7,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Switches.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -215,10 +216,10 @@ TEST(PopupStack, TheBackKeyClosesTheNewestPopupThatTakesIt) {
         stage.Make("B");
         stage.Make<PassingPopup>("P");
         stage.Run(c.steps);
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         engine::LogCapture log;
         EXPECT_EQ(stage.ui->TryHandlingEscapeByOpenedPopups(), c.handled);
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().DebugMode(false);
         EXPECT_EQ(stage.Listed(), c.listed);
         EXPECT_TRUE(log.Contains("TryHandlingEscapeByOpenedPopups: openedPopups:" + std::to_string(c.count)));
         EXPECT_TRUE(log.Contains(std::string("TryHandlingEscapeByOpenedPopups: escapeHandledByPopups:") + (c.handled ? "True" : "False")));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -122,7 +123,7 @@ TEST(RaycastSelector, ProxiesSitOnTheSlotLayerAndOneWithoutASlotIsReported) {
     engine::LogCapture log;
     SlotWorld w;
     // Reports of the logging facade reach the log in debug mode.
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     SelectableSlotRaycastAccessor* proxy = w.Slot("slot", {0, 0});
     EXPECT_EQ(proxy->GetGameObject().Layer(), 12);
     EXPECT_TRUE(proxy->IsActive());
@@ -139,7 +140,7 @@ TEST(RaycastSelector, AGroupWithAnEmptyEntryIsReported) {
     engine::LogCapture log;
     SlotWorld w;
     // Reports of the logging facade reach the log in debug mode.
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     auto* group = w.world.CreateObject("Group")->AddComponent<RaycastAccessorsGroup>();
     SelectableSlotRaycastAccessor* member = w.Slot("member", {0, 0});
     group->accessorsWithinGroup.emplace_back(member);

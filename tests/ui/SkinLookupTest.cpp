@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "support/SkinFixture.h"
 #include "ui/ImageSkinTemplate.h"
@@ -211,7 +212,7 @@ TEST(SkinTypesTest, NameLookupsMatchAsTheirCallersNeed) {
 
 TEST(SkinTypesTest, AnUnknownImageNameIsReportedNotThrown) {
     engine::World world;  // whose debug switch is on
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Reach<Switches>().DebugMode(true);
     engine::LogCapture log;
     ImageSkinType type = ImageSkinType::HudStarEasy;
     EXPECT_NO_THROW(type = GetImageSkinType("levelButtonCurrentBackgroundSelected"));

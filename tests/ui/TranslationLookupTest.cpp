@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/World.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
@@ -19,8 +20,8 @@ TEST(TranslationLookup, ProjectThenSharedThenTheKeyWithTheConfiguredSigns) {
     auto* lang = world.CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>();
     lang->translations = {{"ui_play", "Play now"}, {"shared", "project wins"}};
     lang->commonTranslations = {{"shared", "common"}, {"ui_retry", "Retry"}};
-    CONSTANTS::TRANSLATION_SIGN() = "%";
-    CONSTANTS::MISSING_TRANSLATION_SIGN() = "#";
+    Root::Reach<Root::Switches>().translationSign = "%";
+    Root::Reach<Root::Switches>().missingTranslationSign = "#";
     struct Case {
         bool showFound, showMissing;
         std::string key, text;
@@ -34,8 +35,8 @@ TEST(TranslationLookup, ProjectThenSharedThenTheKeyWithTheConfiguredSigns) {
         {true, true, "", ""},
     };
     for (const Case& c : cases) {
-        CONSTANTS::IF_SHOW_TRANSLATION() = c.showFound;
-        CONSTANTS::IF_SHOW_MISSING_TRANSLATION() = c.showMissing;
+        Root::Reach<Root::Switches>().showTranslation = c.showFound;
+        Root::Reach<Root::Switches>().showMissingTranslation = c.showMissing;
         EXPECT_EQ((*lang)[c.key], c.text) << "'" << c.key << "' " << c.showFound << c.showMissing;
         EXPECT_EQ(Root::ROOT_LangManager::Translate(c.key), c.text) << "'" << c.key << "'";
     }
@@ -52,10 +53,10 @@ using Language = Root::CONSTANTS::SupportedLanguages;
 class LookupSwitches : public ::testing::Test {
 protected:
     void SetUp() override {
-        CONSTANTS::IF_SHOW_TRANSLATION() = false;
-        CONSTANTS::IF_SHOW_MISSING_TRANSLATION() = true;
-        CONSTANTS::TRANSLATION_SIGN() = "%";
-        CONSTANTS::MISSING_TRANSLATION_SIGN() = "#";
+        Root::Reach<Root::Switches>().showTranslation = false;
+        Root::Reach<Root::Switches>().showMissingTranslation = true;
+        Root::Reach<Root::Switches>().translationSign = "%";
+        Root::Reach<Root::Switches>().missingTranslationSign = "#";
         Root::ROOT_DebugManager::warningLog().clear();
         lang_ = world_.CreateObject("Lang")->AddComponent<ROOT_LangManager>();
     }
@@ -138,7 +139,7 @@ TEST_F(LookupSwitches, ConditionalTextsMarkersAndFallbacksInSeveralLanguages) {
         const LanguageSheets& language = sheets.at(c.language);
         lang_->Translations(language.project);
         lang_->CommonTranslations(language.common);
-        CONSTANTS::IF_DEBUG_MODE(c.debug);
+        Root::Reach<Root::Switches>().DebugMode(c.debug);
         EXPECT_EQ(lang_->ReplaceInTranslation(c.key, c.marker, c.replacement), c.text)
             << Root::FUNCTIONS::GetLanguageName(c.language) << " '" << c.key << "' " << c.marker << " debug " << c.debug;
     }
@@ -198,7 +199,7 @@ TEST_F(LookupSwitches, ConditionalTextsTooShortForTheirFlagAreReportedNotReadPas
         SCOPED_TRACE(c.key + (c.debug ? " debug" : ""));
         Root::ROOT_DebugManager::warningLog().clear();
         lang_->Translations(lang_->translations);  // a reload: the same fault is reported again
-        CONSTANTS::IF_DEBUG_MODE(c.debug);
+        Root::Reach<Root::Switches>().DebugMode(c.debug);
         EXPECT_EQ((*lang_)[c.key], c.text);
         EXPECT_EQ(Reported("too short"), c.reported);
     }

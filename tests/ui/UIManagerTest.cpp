@@ -5,6 +5,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -208,10 +209,10 @@ TEST_F(UIManagerTest, OnlyAMenuNeverSetIsReportedAsNotConnected) {
             world.Destroy(main->gameObject());
             world.Step(0.05f);
         }
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         engine::LogCapture log;
         ui->HideMenus();
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().DebugMode(false);
         int reports = 0;
         for (const auto& entry : log.Entries()) reports += entry.message == "One of the menu is not connected!";
         EXPECT_EQ(reports, c.reports);
@@ -233,12 +234,12 @@ TEST_F(UIManagerTest, TheApplicationPauseLogsAndPausesLikeFocusLoss) {
     ui_->settingsPopup.Reset(settings);
     launcher_->levelID = "4_1";
     MakeMechanicCurrent();
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     engine::LogCapture log;
     ui_->OnApplicationPause(false);
     EXPECT_FALSE(settings->IsOpen());
     ui_->OnApplicationPause(true);
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     EXPECT_TRUE(settings->IsOpen());
     EXPECT_TRUE(log.Contains("OnApplicationPause True"));
     EXPECT_TRUE(log.Contains("PauseGame"));

@@ -5,6 +5,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -207,9 +208,9 @@ void ROOT_ObjectivesUI::SetCompleted(bool success) {
     if (success) {
         if (animator) animator->SetTrigger("SuccessAnimation");
         SetActive(iconObjective, false);
-        if (!CONSTANTS::RUN_METHOD_FROM_DEBUG() && CrownSet.Get() && GetGameObject().ActiveInHierarchy())
+        if (!Reach<Switches>().runMethodFromDebug && CrownSet.Get() && GetGameObject().ActiveInHierarchy())
             StartRoutine(CrownFlight());
-    } else if (!CONSTANTS::RUN_METHOD_FROM_DEBUG()) {
+    } else if (!Reach<Switches>().runMethodFromDebug) {
         if (animator) animator->SetTrigger("FailedAnimation");
         SetActive(iconObjective, false);
     }

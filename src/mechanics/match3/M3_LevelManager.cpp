@@ -9,6 +9,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -280,7 +281,7 @@ void M3_LevelManager::OnLevelFinish(bool success) {
     if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->OnTransition();
 }
 
-void M3_LevelManager::SkipMechanicGameplay() { playerWon_ = Root::CONSTANTS::IF_DEBUG_MODE(); }
+void M3_LevelManager::SkipMechanicGameplay() { playerWon_ = Root::Reach<Root::Switches>().DebugMode(); }
 
 engine::Routine M3_LevelManager::ReloadData() { co_await engine::NextFrame{}; }
 

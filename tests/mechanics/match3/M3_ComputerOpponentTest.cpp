@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -31,8 +32,8 @@ class M3ComputerOpponent : public DuelFixture {
 protected:
     void SetUp() override {
         DuelFixture::SetUp();
-        debugMode = Root::CONSTANTS::IF_DEBUG_MODE();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        debugMode = Root::Reach<Root::Switches>().DebugMode();
+        Root::Reach<Root::Switches>().DebugMode(true);
         core = world.CreateObject("Gameplay")->AddComponent<Match3::M3_GameplayCore>();
         auto spell = std::make_shared<Match3::M3_Spell>();
         spell->Init(M3_SpellTypeEnum::DAMAGE, "DAMAGE", "Fireball", nullptr, {10, 0, 5, 0});
@@ -41,7 +42,7 @@ protected:
         computer.SetEndTurnCallback([this] { ++turnsEnded; });
         engine::Random::Of(engine::World::Current()).Seed(11);
     }
-    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(debugMode); }
+    void TearDown() override { Root::Reach<Root::Switches>().DebugMode(debugMode); }
 
     CharacterMove Swap(M3_NodeTypeEnum type, int count) {
         const int index = static_cast<int>(made++);

@@ -6,6 +6,7 @@
 #include "boot/CoreComponents.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_Character.h"
@@ -221,7 +222,7 @@ TEST_F(M3HudTest, ATapCastsOnlyWhenTheSpellCanActAndAFailedCastIsReportedWithout
 
     // A tap that reaches the button out of turn (a script, a frame late) does nothing.
     hero.IsCurrentTurn = false;
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     {
         engine::LogCapture capture;
         button.Button()->onClick.Raise();
@@ -233,7 +234,7 @@ TEST_F(M3HudTest, ATapCastsOnlyWhenTheSpellCanActAndAFailedCastIsReportedWithout
         button.Button()->onClick.Raise();
         EXPECT_TRUE(capture.Contains(reported, engine::LogLevel::Error));
     }
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     EXPECT_EQ(hero.SunMana, 10);
 }
 

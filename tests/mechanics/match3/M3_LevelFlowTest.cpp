@@ -6,6 +6,7 @@
 #include "core/CONSTANTS.h"
 #include "core/Difficulty.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_LevelFixture.h"
@@ -189,7 +190,7 @@ TEST_F(M3LevelFlow, ALostDuelIsNotCompleted) {
 
 TEST_F(M3LevelFlow, ASkippedDuelIsWonOnlyInDebugMode) {
     for (const bool mode : {false, true}) {
-        Root::CONSTANTS::IF_DEBUG_MODE(mode);
+        Root::Reach<Root::Switches>().DebugMode(mode);
         levelManager->SkipGameplay();
         EXPECT_EQ(levelManager->IsLevelCompleted(), mode);
     }

@@ -10,6 +10,7 @@
 #include "content/ROOT_LevelSettings.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -131,7 +132,7 @@ TEST(M3Sheets, ASpellsCostIsSplitIntoItsEntries) {
 TEST(M3Sheets, ATilesIdIsReadAsItsTypeAndAnUnknownOneIsEmpty) {
     // The factory's report reaches the console in the world's debug mode.
     engine::World world;
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     engine::LogCapture log;
     M3_TilesSheet sheet(With({"#id", "#name", "#description"}, {{"skull", "Skull", "Hits"}, {"Bone", "Bone", ""}}),
                         "M3_Config/Tiles");

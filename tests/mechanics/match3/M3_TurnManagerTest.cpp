@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "mechanics/match3/M3_DuelBoardFixture.h"
 #include "mechanics/match3/M3_DuelFixture.h"
@@ -22,14 +23,14 @@ protected:
     void SetUp() override {
         DuelFixture::SetUp();
         // The turn lines are developer output.
-        debugMode = Root::CONSTANTS::IF_DEBUG_MODE();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        debugMode = Root::Reach<Root::Switches>().DebugMode();
+        Root::Reach<Root::Switches>().DebugMode(true);
         turns = std::make_unique<M3_TurnManager>(&player, &opponent);
         turns->setCurrentCharacterEvent.Add([this](M3_Character* next) { nextTurns.push_back(next); });
         turns->TriggerEndGame = [this](M3_Character* won, std::function<void()>) { winners.push_back(won); };
     }
 
-    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(debugMode); }
+    void TearDown() override { Root::Reach<Root::Switches>().DebugMode(debugMode); }
 
     bool debugMode = false;
     std::unique_ptr<M3_TurnManager> turns;

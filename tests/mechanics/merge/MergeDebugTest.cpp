@@ -8,6 +8,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "content/ROOT_LevelSettings.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -66,7 +67,7 @@ protected:
         flying = managers->AddComponent<MRG_FlyingManager>();
         debug = managers->AddComponent<MRG_DebugManager>();
         Frames(1);
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         tools->Init();
         hub->OnContentLoaded("menu");
 
@@ -156,7 +157,7 @@ TEST_F(MergeDebugKeys, WithAnotherMechanicCurrentOrOutsideDebugModeNoKeyActs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Mechanics::MechanicsConnector::SetCurrentMechanic(c.mechanic);
-        Root::CONSTANTS::IF_DEBUG_MODE(c.debugMode);
+        Root::Reach<Root::Switches>().DebugMode(c.debugMode);
         hub->OnContentLoaded("2_1");
         Frames(2);  // what the flying manager does of its own accord on a switch is done
         const Seen before = Now();
@@ -165,7 +166,7 @@ TEST_F(MergeDebugKeys, WithAnotherMechanicCurrentOrOutsideDebugModeNoKeyActs) {
     }
     // Back in the merge level in debug mode the keys act again.
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::MERGE);
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     hub->OnContentLoaded("2_1");
     Press("X");
     EXPECT_FALSE(flying->isFlyingEnabled);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/MRG_LevelData.h"
@@ -56,7 +57,7 @@ struct KindCase {
 TEST(MergeObjectiveKinds, KindNamesParseIgnoringCaseAndAnUnknownOneIsReported) {
     // Errors reach the console in debug mode, a switch of the world.
     engine::World world;
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     const KindCase cases[] = {{"MERGE", MRG_ObjectiveTypeEnum::MERGE},
                               {"merge", MRG_ObjectiveTypeEnum::MERGE},
                               {"Merge", MRG_ObjectiveTypeEnum::MERGE},

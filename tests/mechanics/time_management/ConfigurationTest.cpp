@@ -11,6 +11,7 @@
 #include "content/MasterValuesSheet.h"
 #include "core/CONSTANTS.h"
 #include "boot/CoreComponents.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -32,7 +33,7 @@ class ConfigurationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
     }
     // Builds one object "Config" with the given components and runs their Start.
     engine::GameObject* Load(const std::string& components) {

@@ -11,6 +11,7 @@
 #include "boot/CoreComponents.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_MaterialManager.h"
+#include "core/Switches.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/core/Transform.h"
@@ -128,7 +129,7 @@ TEST_F(DebugDrawingTest, ATargetPointFromASceneDrawsToTheTargetsItNames) {
 }
 
 TEST_F(DebugDrawingTest, OutsideDebugModeNothingIsDrawn) {
-    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::Reach<Root::Switches>().DebugMode(false);
     auto* spawn = At<SpawnPoint>("Spawn_bob", 0, 0);
     spawn->spawn.Reset(At<Root::Node>("bob_home", 1, 1));
     auto* point = At<TargetPoint>("Quiet", 0, 0);

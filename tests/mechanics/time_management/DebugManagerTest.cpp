@@ -7,6 +7,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "framework/IPlayerProfile.h"
 #include "framework/MechanicsConnector.h"
@@ -47,7 +48,7 @@ class NotingObjective : public Root::ROOT_Objective {
 public:
     void Complete(bool won) override {
         completions.push_back(won);
-        fromDebug = Root::CONSTANTS::RUN_METHOD_FROM_DEBUG();
+        fromDebug = Root::Reach<Root::Switches>().runMethodFromDebug;
     }
     std::vector<bool> completions;
     bool fromDebug = false;
@@ -80,7 +81,7 @@ protected:
     void TearDown() override {
         Model()->LevelManager.Set(nullptr, nullptr);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+        Root::Reach<Root::Switches>().runMethodFromDebug = false;
         Root::ROOT_DebugManager::warningLog().clear();
         ProgressFixture::TearDown();
     }
@@ -132,7 +133,7 @@ TEST_F(TmDebugManagerTest, CompletingWinsTheObjectiveUnlocksTheLevelAndRaisesThe
         tools_->CompleteLevelEvent();
         EXPECT_EQ(objective->completions, std::vector<bool>{true}) << c.name;
         EXPECT_TRUE(objective->fromDebug) << c.name;
-        EXPECT_FALSE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG()) << c.name;
+        EXPECT_FALSE(Root::Reach<Root::Switches>().runMethodFromDebug) << c.name;
         EXPECT_TRUE(data->unlocked) << c.name;
         EXPECT_TRUE(data->unlockAnimationPlayed) << c.name;
         EXPECT_EQ(core_->adjustedTo, std::vector<int>{c.adjustedTo}) << c.name;
@@ -146,7 +147,7 @@ TEST_F(TmDebugManagerTest, CompletingWithoutASideObjectiveStillUnlocksAndScores)
     tools_->CompleteLevelEvent();
     EXPECT_TRUE(profile_->GetLevelData("1_2")->unlocked);
     EXPECT_EQ(core_->adjustedTo, std::vector<int>{300});
-    EXPECT_FALSE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG());
+    EXPECT_FALSE(Root::Reach<Root::Switches>().runMethodFromDebug);
 }
 
 TEST_F(TmDebugManagerTest, ForceCompletingInterruptsTheMainGameplayAndTurnsItsEffectsOff) {
@@ -194,7 +195,7 @@ TEST_F(TmDebugManagerTest, WithoutARunningLevelEveryHookDoesNothing) {
     EXPECT_TRUE(core_->adjustedTo.empty());
     EXPECT_FALSE(core_->Interrupted());
     EXPECT_TRUE(nested->finishes.empty());
-    EXPECT_FALSE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG());
+    EXPECT_FALSE(Root::Reach<Root::Switches>().runMethodFromDebug);
     EXPECT_EQ(tools_->gameObject()->GetComponent<Root::ROOT_Objective>(), lent);
 }
 

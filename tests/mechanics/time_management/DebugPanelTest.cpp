@@ -11,6 +11,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -321,7 +322,7 @@ TEST_F(DebugPanelTest, APanelWaitsForItsDebugManagerAndAManagerWithoutOneSaysSo)
 
     world_->Destroy(panel_->gameObject());
     Steps(1);
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     engine::LogCapture log;
     tm->ShowDebugPanel();
     EXPECT_TRUE(log.Contains("TimeManagement::TM_DebugManager's debugPanel not connected! Add it to mechanic's DebugManager.",

@@ -12,6 +12,7 @@
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Switches.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -114,7 +115,7 @@ protected:
         events->InteractionSeries.Add([this](InteractionType type, int length) { series.emplace_back(type, length); });
     }
     void TearDown() override {
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+        Root::Reach<Root::Switches>().runMethodFromDebug = false;
         GameplayWorld::TearDown();
     }
     void Value(const std::string& name, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "ItemsFixture.h"
 #include "core/ROOT_HintManager.h"
 #include "boot/CoreComponents.h"
+#include "core/Switches.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
@@ -41,7 +42,7 @@ protected:
     // Hints run only for the connected mechanic, and the connection, its model and the debug
     // switch are the world's: each new world is connected again.
     void ConnectMechanic() {
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        Root::Reach<Root::Switches>().DebugMode(true);
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         // The model here talks to the fixture's context, not the game's.

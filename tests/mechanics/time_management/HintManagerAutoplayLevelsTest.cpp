@@ -9,6 +9,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Switches.h"
 #include "debug/AutoplayLevelsText.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
@@ -334,7 +335,7 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         if (debug->autoplay) debug->ToggleAutoplay();
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().DebugMode(false);
         app->mainSheets = nullptr;
         app->played.clear();
         ui->HideMenus();
@@ -343,7 +344,7 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingO
         Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
         debug->Init();
         EXPECT_FALSE(Root::ROOT_DebugManager::AutoplayLevelsAtLaunch()) << "taken once";
-        EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
+        EXPECT_TRUE(Root::Reach<Root::Switches>().DebugMode());
         EXPECT_EQ(debug->autoplay, c.text != "x-3");
         // Start-up is not done, then the menu has a popup over it: nothing plays yet.
         step(3);
@@ -362,7 +363,7 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingO
         step(3);
         EXPECT_EQ(app->played, c.played) << "started once";
     }
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "content/ContentTestSupport.h"
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/World.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/time_management/shell/TM_CritterSheet.h"
@@ -55,7 +56,7 @@ std::map<std::string, float> BaseWeights(const Root::ChanceSheet& sheet, const s
 // in debug mode.
 class DebugMode {
 public:
-    DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(true); }
+    DebugMode() { Root::Reach<Root::Switches>().DebugMode(true); }
 
 private:
     engine::World world_;

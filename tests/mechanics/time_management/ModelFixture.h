@@ -13,6 +13,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
@@ -289,7 +290,7 @@ public:
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
         TimeManagement::InstallLevelContext(*world, shell.Context());
-        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade reports only in debug mode
+        Root::Reach<Root::Switches>().DebugMode(true);  // the facade reports only in debug mode
         ClearLogs();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Switches.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
@@ -53,7 +54,7 @@ void OrderScriptFixture::SetUp() {
     // The switches and the mechanics' models are the world's: it comes first.
     world = std::make_unique<engine::World>();
     Mechanics::MechanicsConnector::Init();
-    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    Root::Reach<Root::Switches>().DebugMode(true);
     Root::ROOT_DebugManager::timelineErrorLog().clear();
     Root::ROOT_DebugManager::warningLog().clear();
     Root::ROOT_DebugManager::errorLog().clear();

@@ -9,6 +9,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
+#include "core/Switches.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "mechanics/time_management/model/ItemMaker.h"
@@ -24,12 +25,12 @@ class UntappablePlaceTest : public tm_test::TmLevelFixture {
 protected:
     void SetUp() override {
         TmLevelFixture::SetUp();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade reports only in debug mode
+        Root::Reach<Root::Switches>().DebugMode(true);  // the facade reports only in debug mode
         log = std::make_unique<engine::LogCapture>();
     }
     void TearDown() override {
         log.reset();
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::Reach<Root::Switches>().DebugMode(false);
         TmLevelFixture::TearDown();
     }
     engine::GameObject* Maker(const std::string& name, bool tapArea) {

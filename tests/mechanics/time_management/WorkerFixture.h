@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Mechanics.h"
@@ -66,7 +67,7 @@ public:
         world->GetTime().SetMaximumDeltaTime(10);
         shell = RecordingShell();
         TimeManagement::InstallLevelContext(*world, shell.Context());
-        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the switch is the world's, as in SetUp
+        Root::Reach<Root::Switches>().DebugMode(true);  // the switch is the world's, as in SetUp
         ClearLogs();
         BuildGraph();
     }

@@ -5,6 +5,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ILevelManager.h"
@@ -40,11 +41,11 @@ void TM_DebugManager::GetBonuses() {
     Mechanics::BaseGameplayCore* main = level ? level->MainGameplay() : nullptr;
     if (!main) return;
     // The objectives panel and the other listeners stay quiet while the tools run these.
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
+    Root::Reach<Root::Switches>().runMethodFromDebug = true;
     if (Root::ROOT_Objective* objective = main->CurrentSideObjective()) objective->Complete(true);
     if (auto* core = dynamic_cast<TM_GameplayCore*>(main)) core->OnCritterClicked();
     UnlockLevel();
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
+    Root::Reach<Root::Switches>().runMethodFromDebug = false;
 }
 
 void TM_DebugManager::UnlockLevel() {

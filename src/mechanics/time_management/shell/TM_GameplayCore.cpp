@@ -8,6 +8,7 @@
 
 #include "content/ROOT_AssetsManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "minigames/ROOT_MinigameReward.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
@@ -450,7 +451,7 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
         if (Root::ROOT_ObjectivesUI* panel = ObjectivesPanel()) panel->Hide();
     } else {
         NotInterruptedAction();
-        if (!Root::CONSTANTS::RUN_METHOD_FROM_DEBUG()) StartRoutine(HideObjectiveAfter(1.0f));
+        if (!Root::Reach<Root::Switches>().runMethodFromDebug) StartRoutine(HideObjectiveAfter(1.0f));
     }
     HaltOperatives();
     if (TM_LevelManager* levelManager = LevelManager())
@@ -590,7 +591,7 @@ void TM_GameplayCore::OnCritterClicked() {
     if (_useVFX)
         EarnBonus(BonusType::Critter, "Critter Found", ToInt(BalanceValue("critterBonus")), 1,
                   critter ? &critter->GetGameObject() : nullptr, 0);
-    if (Root::CONSTANTS::RUN_METHOD_FROM_DEBUG()) return;
+    if (Root::Reach<Root::Switches>().runMethodFromDebug) return;
     ShowCritterMarker();
 }
 

@@ -4,6 +4,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 
@@ -20,7 +21,7 @@ std::string TM_ScriptReport::RowMessage(const Root::ROOT_Timeline* timeline, int
 void TM_ScriptReport::RowError(const Root::ROOT_Timeline* timeline, int row, const std::string& message,
                                const std::string& value, const Root::TimelineEvent* event) {
     const std::string text = RowMessage(timeline, row, message, value, event);
-    if (Root::CONSTANTS::IF_DEBUG_MODE()) {
+    if (Root::Reach<Root::Switches>().DebugMode()) {
         Root::ROOT_DebugManager::timelineErrorLog().push_back(text);
         if (Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>()) debug->ShowDebugScreen(false);
     }
