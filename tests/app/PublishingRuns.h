@@ -75,9 +75,11 @@ inline size_t FindCall(const std::vector<nlohmann::json>& calls, const std::stri
 }
 
 // A fresh save's answers: the privacy policy accepted (the services start on it) and the first
-// profile named.
+// profile named. The services' start-up dim covers the name question until the stand-in answers,
+// 0.2 s of the wall clock later, which fast frames can take many game seconds to reach: the waits
+// are long enough for a fast build, and a slow one goes on at once.
 inline const std::string kAcceptAndName =
-    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\n";
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 30\ntype Mia\nclick-if NewProfileOkButton 30\n";
 
 // The café's 1_1 (story number 3) played by the autoplay from the main menu, on a fresh save
 // whose privacy policy and first profile the script answers: the services start on the
