@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnBox.h"
 #include "GameRoad.h"
 #include "core/ILevelLauncher.h"
 #include "core/Reach.h"
@@ -30,17 +31,7 @@ using testsupport::LayoutCheck;
 
 std::string SizeName(engine::Vec2 size) { return std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)); }
 
-struct Box {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    bool Empty() const { return minX >= maxX || minY >= maxY; }
-    void Add(const Box& o) {
-        minX = std::min(minX, o.minX), maxX = std::max(maxX, o.maxX);
-        minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
-    }
-    bool Overlaps(const Box& o, float slack) const {
-        return std::min(maxX, o.maxX) - std::max(minX, o.minX) > slack && std::min(maxY, o.maxY) - std::max(minY, o.minY) > slack;
-    }
-};
+using Box = game_road::DrawnBox;
 
 class GameScreenShapes : public game_road::GameRoad, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
@@ -64,20 +55,6 @@ protected:
         for (const Root::FlyingSelectionFrame* frame : world_->FindObjectsOfType<Root::FlyingSelectionFrame>(true))
             EXPECT_FALSE(frame->IsShown() && frame->GetGameObject().ActiveInHierarchy())
                 << stop << " at " << SizeName(screen_) << ": a selection frame after mouse clicks";
-    }
-
-    // What the last frame drew of the object itself, in screen pixels.
-    Box Drawn(const engine::GameObject& object) {
-        const engine::DrawList& list = engine::RenderSystem::Of(*world_).GetDrawList();
-        Box box;
-        for (const engine::DrawItem& item : list.items) {
-            if (item.object != object.InstanceId()) continue;
-            for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
-                const engine::Vec2 p = list.vertices[i].screen;
-                box.Add({p.x, p.y, p.x, p.y});
-            }
-        }
-        return box;
     }
 
     // The objects of any HUD that the last frame drew over the box.
@@ -167,7 +144,7 @@ TEST_P(GameScreenShapes, TheSummaryOfALevelWithoutAnOutroHasNoHudOverIt) {
     EXPECT_FALSE(tap->IsOpen() && !tap->IsClosing());
     engine::GameObject* panel = summary->GetGameObject().Find("Panel");
     ASSERT_NE(panel, nullptr);
-    const Box drawn = Drawn(*panel);
+    const Box drawn = game_road::DrawnOf(*world_, *panel);
     ASSERT_FALSE(drawn.Empty()) << "the summary's panel is not drawn";
     const std::vector<std::string> over = HudDrawnOver(drawn);
     EXPECT_TRUE(over.empty()) << ::testing::PrintToString(over);

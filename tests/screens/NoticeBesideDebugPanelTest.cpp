@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnBox.h"
 #include "GameRoad.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Selectable.h"
@@ -18,35 +19,13 @@ namespace notice_beside_debug_panel {
 
 std::string SizeName(engine::Vec2 size) { return std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)); }
 
-struct Box {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    bool Empty() const { return minX >= maxX || minY >= maxY; }
-    void Add(engine::Vec2 p) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    bool Overlaps(const Box& o) const {
-        return std::min(maxX, o.maxX) - std::max(minX, o.minX) > 1 && std::min(maxY, o.maxY) - std::max(minY, o.minY) > 1;
-    }
-};
+using Box = game_road::DrawnBox;
 
 class NoticeBesideDebugPanel : public game_road::GameRoad, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
     void SetUp() override {
         screen_ = GetParam();
         GameRoad::SetUp();
-    }
-
-    // What the last frame drew of the object and everything under it, in screen pixels.
-    Box DrawnTree(const engine::GameObject& root) {
-        const engine::DrawList& list = engine::RenderSystem::Of(*world_).GetDrawList();
-        Box box;
-        for (const engine::DrawItem& item : list.items) {
-            const auto* o = dynamic_cast<const engine::GameObject*>(world_->FindByInstanceId(item.object));
-            if (!o || (o != &root && !o->IsChildOf(&root))) continue;
-            for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) box.Add(list.vertices[i].screen);
-        }
-        return box;
     }
 
     // Every drawn part of the panel comes after every drawn part of the banner; false when
@@ -91,8 +70,8 @@ TEST_P(NoticeBesideDebugPanel, ANoticeComingUpWhileThePanelIsOpenStandsBesideIt)
     Root::AchievementsMessagePopup* notice = WinTheFirstLevelUntilTheNotice();
     ASSERT_NE(notice, nullptr) << at << ": no unlock notice after the win";
     ASSERT_TRUE(panel->ActiveInHierarchy());
-    const Box panelBox = DrawnTree(*panel);
-    const Box noticeBox = DrawnTree(*notice->achievementRow->GetGameObject().Parent());
+    const Box panelBox = game_road::DrawnTreeOf(*world_, *panel);
+    const Box noticeBox = game_road::DrawnTreeOf(*world_, *notice->achievementRow->GetGameObject().Parent());
     ASSERT_FALSE(panelBox.Empty()) << at << ": the panel is not drawn";
     ASSERT_FALSE(noticeBox.Empty()) << at << ": the notice is not drawn";
     const std::string where = "the notice (" + std::to_string(noticeBox.minX) + "," + std::to_string(noticeBox.minY) + ")-(" +

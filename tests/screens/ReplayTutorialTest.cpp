@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DrawnBox.h"
 #include "GameRoad.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -16,33 +17,13 @@ namespace replay_tutorial {
 
 std::string SizeName(engine::Vec2 size) { return std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)); }
 
-struct Box {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    bool Empty() const { return minX >= maxX || minY >= maxY; }
-    bool Contains(engine::Vec2 p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
-    engine::Vec2 Centre() const { return {(minX + maxX) * 0.5f, (minY + maxY) * 0.5f}; }
-};
+using Box = game_road::DrawnBox;
 
 class ReplayTutorial : public game_road::GameRoad, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
     void SetUp() override {
         screen_ = GetParam();
         GameRoad::SetUp();
-    }
-
-    // What the last frame drew of the object itself, in screen pixels.
-    Box Drawn(const engine::GameObject& object) {
-        const engine::DrawList& list = engine::RenderSystem::Of(*world_).GetDrawList();
-        Box box;
-        for (const engine::DrawItem& item : list.items) {
-            if (item.object != object.InstanceId()) continue;
-            for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
-                const engine::Vec2 p = list.vertices[i].screen;
-                box.minX = std::min(box.minX, p.x), box.maxX = std::max(box.maxX, p.x);
-                box.minY = std::min(box.minY, p.y), box.maxY = std::max(box.maxY, p.y);
-            }
-        }
-        return box;
     }
 
     // A UI object's rectangle on the screen, in pixels.
@@ -105,7 +86,7 @@ TEST_P(ReplayTutorial, TheScoreTipWaitsForTheLevelAndPointsAtTheShownHudsScore) 
         << ") misses the score at " << scoreBox.Centre().x << "," << scoreBox.Centre().y;
     engine::GameObject* toolbox = world_->FindByName("Toolbox");
     ASSERT_NE(toolbox, nullptr);
-    const Box toolboxBox = Drawn(*toolbox);
+    const Box toolboxBox = game_road::DrawnOf(*world_, *toolbox);
     ASSERT_FALSE(toolboxBox.Empty()) << at << ": the toolbox is not drawn";
     EXPECT_FALSE(markerBox.Contains(toolboxBox.Centre())) << at << ": the marker is over the toolbox";
 }
