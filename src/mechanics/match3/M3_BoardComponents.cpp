@@ -14,10 +14,10 @@
 #include "mechanics/match3/M3_IceNode.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_MoonManaNode.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 #include "mechanics/match3/M3_SkullNode.h"
-#include "mechanics/match3/M3_StarManaNodePiece.h"
-#include "mechanics/match3/M3_SunManaNodePiece.h"
+#include "mechanics/match3/M3_StarManaNode.h"
+#include "mechanics/match3/M3_SunManaNode.h"
 #include "mechanics/match3/M3_TilesManager.h"
 
 namespace Match3 {

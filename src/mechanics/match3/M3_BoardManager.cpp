@@ -20,7 +20,7 @@
 #include "mechanics/gameplay/BoardLevelDataSheet.h"
 #include "mechanics/match3/M3_DestroyedTile.h"
 #include "mechanics/match3/M3_Node.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 #include "mechanics/match3/M3_TilesFactory.h"
 #include "mechanics/match3/M3_TilesManager.h"
 #include "ui/ROOT_FlyingCanvas.h"

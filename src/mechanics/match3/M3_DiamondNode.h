@@ -1,5 +1,5 @@
 #pragma once
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 
 namespace Match3 {
 

@@ -6,7 +6,7 @@
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_SpellsManager.h"
-#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "mechanics/match3/M3_TileMovementManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
 #include "mechanics/match3/M3_levelFinishManager.h"
 

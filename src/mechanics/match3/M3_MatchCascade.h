@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
-#include "mechanics/match3/M3_FlippedPiece.h"
+#include "mechanics/match3/M3_FlippedTile.h"
 #include "mechanics/match3/M3_NodeTypeEnum.h"
 #include "mechanics/match3/M3_Point.h"
 

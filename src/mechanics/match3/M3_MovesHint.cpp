@@ -3,7 +3,7 @@
 #include "core/Reach.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_Node.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 
 namespace Match3 {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 
 namespace Match3 {
 

@@ -18,7 +18,7 @@
 #include "mechanics/match3/M3_IDuellist.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_Node.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 #include "mechanics/match3/M3_TilesFactory.h"
 #include "mechanics/match3/M3_TilesManager.h"
 #include "support/GameplayWorld.h"

@@ -14,8 +14,8 @@
 #include "mechanics/match3/M3_IceNode.h"
 #include "mechanics/match3/M3_MoonManaNode.h"
 #include "mechanics/match3/M3_SkullNode.h"
-#include "mechanics/match3/M3_StarManaNodePiece.h"
-#include "mechanics/match3/M3_SunManaNodePiece.h"
+#include "mechanics/match3/M3_StarManaNode.h"
+#include "mechanics/match3/M3_SunManaNode.h"
 #include "mechanics/match3/M3BoardFixture.h"
 
 namespace Match3Test {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "ui/InputManager.h"
 #include "mechanics/match3/M3_SpellBoardFixture.h"
-#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "mechanics/match3/M3_TileMovementManager.h"
 
 namespace Match3Test {
 namespace {

@@ -1,4 +1,4 @@
-#include "mechanics/match3/M3_SunManaNodePiece.h"
+#include "mechanics/match3/M3_SunManaNode.h"
 
 #include "mechanics/match3/M3_IDuellist.h"
 

@@ -1,4 +1,4 @@
-#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "mechanics/match3/M3_TileMovementManager.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_MatchCascade.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 
 namespace Match3 {

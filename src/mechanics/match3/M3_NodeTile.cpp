@@ -1,4 +1,4 @@
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_MatchCascade.h"
-#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "mechanics/match3/M3_TileMovementManager.h"
 #include "ui/InputManager.h"
 
 namespace Match3 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Weak.h"
-#include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_NodeTile.h"
 
 namespace Match3 {
 

@@ -1,4 +1,4 @@
-#include "mechanics/match3/M3_StarManaNodePiece.h"
+#include "mechanics/match3/M3_StarManaNode.h"
 
 #include "mechanics/match3/M3_IDuellist.h"
 
