@@ -13,7 +13,7 @@
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_MainManager.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 #include "mechanics/merge/MRG_TabContent.h"
 #include "mechanics/merge/MRG_TabToggle.h"
 #include "mechanics/merge/MRG_UIManager.h"

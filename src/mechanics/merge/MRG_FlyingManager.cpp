@@ -16,7 +16,7 @@
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

@@ -6,7 +6,7 @@
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

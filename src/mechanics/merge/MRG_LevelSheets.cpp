@@ -2,7 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

@@ -14,8 +14,8 @@
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_NodeData.h"
-#include "mechanics/merge/MRG_PiecesFactory.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_ItemsFactory.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

@@ -13,8 +13,8 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_NodeData.h"
-#include "mechanics/merge/MRG_PiecesFactory.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_ItemsFactory.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

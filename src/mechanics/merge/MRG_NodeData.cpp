@@ -20,7 +20,7 @@
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
-#include "mechanics/merge/MRG_PiecesFactory.h"
+#include "mechanics/merge/MRG_ItemsFactory.h"
 #include "mechanics/merge/MRG_UIManager.h"
 
 namespace Merge {

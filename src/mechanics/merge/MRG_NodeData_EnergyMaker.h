@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
+#include "mechanics/merge/MRG_NodeData_Productable.h"
 
 namespace Merge {
 

@@ -4,7 +4,7 @@
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

@@ -10,8 +10,8 @@
 #include "mechanics/merge/MRG_CoinSheet.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
-#include "mechanics/merge/MRG_ProductablePiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
+#include "mechanics/merge/MRG_ProductableItemsSheet.h"
 #include "mechanics/merge/MergeTestSupport.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_DiaryPopup.h"
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 #include "mechanics/merge/MRG_TabContent.h"
 #include "mechanics/merge/MRG_TabToggle.h"
 #include "mechanics/merge/MRG_UIManager.h"

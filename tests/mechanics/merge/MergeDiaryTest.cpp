@@ -5,7 +5,7 @@
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 #include "mechanics/merge/MergeLevelFixture.h"
 #include "mechanics/merge/MergeTestSupport.h"
 #include "progress/ROOT_Slot.h"

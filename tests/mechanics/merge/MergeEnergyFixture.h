@@ -14,7 +14,7 @@
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
-#include "mechanics/merge/MRG_ProductablePiecesSheet.h"
+#include "mechanics/merge/MRG_ProductableItemsSheet.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
 namespace MergeTest {

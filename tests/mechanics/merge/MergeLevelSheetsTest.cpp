@@ -11,7 +11,7 @@
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_LevelSheets.h"
 #include "mechanics/merge/MRG_LevelSoftFailsSheet.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 #include "mechanics/merge/MRG_SheetData.h"
 #include "mechanics/merge/MergeTestSupport.h"
 

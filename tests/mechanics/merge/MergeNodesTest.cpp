@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/gameplay/COMMON_Services.h"
-#include "mechanics/merge/MRG_PiecesFactory.h"
+#include "mechanics/merge/MRG_ItemsFactory.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
-#include "mechanics/merge/MRG_ProductablePiecesSheet.h"
+#include "mechanics/merge/MRG_NodeData_Productable.h"
+#include "mechanics/merge/MRG_ProductableItemsSheet.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
 namespace {

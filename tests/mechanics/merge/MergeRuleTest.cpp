@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
-#include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
+#include "mechanics/merge/MRG_NodeData_Productable.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mechanics/merge/MRG_ProductablePiecesSheet.h"
+#include "mechanics/merge/MRG_ProductableItemsSheet.h"
 
 namespace Merge {
 

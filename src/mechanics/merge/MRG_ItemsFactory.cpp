@@ -1,4 +1,4 @@
-#include "mechanics/merge/MRG_PiecesFactory.h"
+#include "mechanics/merge/MRG_ItemsFactory.h"
 
 #include "core/ROOT_DebugManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
@@ -8,8 +8,8 @@
 #include "mechanics/merge/MRG_NodeData_EnergyMaker.h"
 #include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
-#include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_NodeData_Productable.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 namespace Merge {
 

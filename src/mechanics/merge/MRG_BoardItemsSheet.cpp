@@ -1,4 +1,4 @@
-#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_BoardItemsSheet.h"
 
 #include "mechanics/merge/MRG_CONSTANTS.h"
 

@@ -1,4 +1,4 @@
-#include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
+#include "mechanics/merge/MRG_NodeData_Productable.h"
 
 #include "content/SheetReader.h"
 #include "core/Extensions.h"
@@ -12,8 +12,8 @@
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_EventManager.h"
-#include "mechanics/merge/MRG_PiecesFactory.h"
-#include "mechanics/merge/MRG_ProductablePiecesSheet.h"
+#include "mechanics/merge/MRG_ItemsFactory.h"
+#include "mechanics/merge/MRG_ProductableItemsSheet.h"
 
 namespace Merge {
 
