@@ -14,6 +14,8 @@ the walking graph is written: it adds its own nodes to that graph.
 - the torn net at the pier's end, a progress point: Mia mends it over several visits, and its
   picture goes from torn to mended as she works (a stageable);
 - the festival bunting over the quay, a stageable that flutters by itself;
+- the mooring ring in front of the net, a simple service: a sailor waits there for Mia to make
+  his boat fast, and the ring shows only while someone waits;
 - the gull peeping over the crates, the day's critter.
 Everything but the gull is hidden until 5_3's script switches it on, so the first two days
 show none of it. The net and the bunting hang under holders of their own that the script shows:
@@ -23,12 +25,13 @@ import cafe as place
 
 N, E, S, W = place.N, place.E, place.S, place.W
 DEFAULT, VIRTUAL, AUTO_SERVE, SERVICE, TEXT = 0, -1, -2, -3, 3
+AUTO_PAY = 2
 
 # The worker's line goes on east of the tea urn; the ice chest stands at the pier's end.
 NODES = {"RopeNode": (1.7, -1.5), "ChartNode": (2.9, -1.5), "FrameNode": (4.1, -1.5), "CandleNode": (5.3, -1.5),
-         "IceNode": (4.6, -3.3), "NetNode": (6.4, -3.3)}
+         "IceNode": (4.6, -3.3), "NetNode": (6.4, -3.3), "MooringNode": (6.4, -4.4)}
 LINKS = [("StallEndNode", E, "RopeNode"), ("RopeNode", E, "ChartNode"), ("ChartNode", E, "FrameNode"),
-         ("FrameNode", E, "CandleNode"), ("PierNode", E, "IceNode"), ("IceNode", E, "NetNode")]
+         ("FrameNode", E, "CandleNode"), ("PierNode", E, "IceNode"), ("IceNode", E, "NetNode"), ("NetNode", S, "MooringNode")]
 
 # Switched on by 5_3's script (TOGGLE), in this order.
 SHOWN_ON_FESTIVAL_EVE = ["RopeReel", "ChartRack", "LanternFrames", "CandleBox", "IceChest", "NetLauncher", "TornNetPlace",
@@ -160,8 +163,18 @@ def bunting():
     ])])
 
 
+def mooring():
+    # Paid as it is done: the sailor never queues at the cash box for a knot.
+    return place.obj("MooringSpot", place.at("MooringNode"), [
+        place.order_target("OrderTargetSimple", "MooringNode", place.DEFAULT, AUTO_PAY, serviceIcon=place.sprite("rope.png", (0.5, 0.5)),
+                           hideWhenNoOrder=True),
+        place.path_target("SimpleServicePoint", "NetNode", S),
+        place.renderer("bollard.png"), place.tap_area((1.2, 1.6)),
+    ])
+
+
 def layer():
     place.NODES.update(NODES)
     place.LINKS.extend(LINKS)
     return [rope_reel(), chart_rack(), *lantern(), ice_chest(), asked_and_tied(), minigames(), net_launcher(), torn_net(),
-            bunting(), gull()]
+            bunting(), mooring(), gull()]
