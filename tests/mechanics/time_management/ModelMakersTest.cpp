@@ -16,7 +16,21 @@ using namespace TimeManagement;
 
 namespace {
 
-class MakersTest : public tmtest::ItemsFixture {};
+class MakersTest : public tmtest::ItemsFixture {
+protected:
+    // A guest whose active order, listed in the registry, wants the item once.
+    TM_Customer* Wanting(Item* item, TM_OrderManager* registry) {
+        TM_Customer* guest = Customer("guest");
+        auto order = std::make_unique<TM_Order>(*world, registry);
+        order->virtualItemsLeft.emplace_back(item);
+        order->itemsLeft.emplace_back(item);
+        order->Activate();
+        guest->order = order.get();
+        guest->orders.push_back(std::move(order));
+        registry->customers.emplace_back(guest);
+        return guest;
+    }
+};
 
 TEST_F(MakersTest, TheRecipeAWorkRunsDependsOnHandsRoomAndStock) {
     struct Case {
@@ -261,14 +275,7 @@ TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
     EXPECT_FALSE(Work(tap, worker));
     EXPECT_EQ(stock->Count(), 2);
 
-    TM_Customer* guest = Customer("guest");
-    auto order = std::make_unique<TM_Order>(*world, registry);
-    order->virtualItemsLeft.emplace_back(lemonade);
-    order->itemsLeft.emplace_back(lemonade);
-    order->Activate();
-    guest->order = order.get();
-    guest->orders.push_back(std::move(order));
-    registry->customers.emplace_back(guest);
+    TM_Customer* guest = Wanting(lemonade, registry);
     EXPECT_EQ(ItemMaker::GetTargetCustomer(lemonade), guest);
     EXPECT_EQ(ItemMaker::GetTargetCustomer(NewItem("water")), nullptr);
 
@@ -279,6 +286,25 @@ TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
     EXPECT_EQ(registry->currentlyDeliveringItems[0].Get(), lemonade);
     EXPECT_TRUE(guest->order->IsFullOrder);
     // The registry goes before the guest when the world closes.
+    shell.registry = nullptr;
+}
+
+// One lemonade ordered: a second tap on the tap sends none, so the order is not served, and
+// paid, once per tap.
+TEST_F(MakersTest, AnAutoServedProductOrderedOnceIsSentOnce) {
+    Item* lemonade = NewItem("lemonade", Item::ItemType::AutoServe);
+    auto* tap = Maker("tap", {Makes(nullptr, lemonade)});
+    TM_Stocker* stock = Stock(tap, 3, 5);
+    TM_Operative* worker = Worker(2);
+    auto* registry = Make<TM_OrderManager>("orders");
+    shell.registry = registry;
+    Wanting(lemonade, registry);
+
+    EXPECT_TRUE(Work(tap, worker));
+    EXPECT_FALSE(Work(tap, worker));
+    EXPECT_EQ(stock->Count(), 2);
+    EXPECT_EQ(registry->currentlyDeliveringItems.size(), 1u);
+    EXPECT_EQ(ItemMaker::GetTargetCustomer(lemonade), nullptr);
     shell.registry = nullptr;
 }
 
