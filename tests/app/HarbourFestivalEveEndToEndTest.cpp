@@ -86,6 +86,13 @@ TEST(HarbourFestivalEveEndToEnd, AnItemOfEveryKindIsServed) {
     for (const Case& c : cases) EXPECT_TRUE(served.contains(c.item)) << c.item << ", " << c.kind;
 }
 
+// One sailor orders ice once: the chest sends it once, however often it is tapped.
+TEST(HarbourFestivalEveEndToEnd, TheIceOrderedOnceIsServedOnce) {
+    size_t services = 0;
+    for (const LogLine& line : kFestivalEve.Read().lines) services += Is(line, "Order service.") && line.size() > 7 && line[7] == "ice ";
+    EXPECT_EQ(services, 1u);
+}
+
 TEST(HarbourFestivalEveEndToEnd, TheLanternIsAssembledInTwoStepsAtTwoPlaces) {
     const std::vector<LogLine> lines = kFestivalEve.Read().lines;
     const size_t started = FindLine(lines, {"Compound ingredient added.", "True"});
