@@ -169,12 +169,12 @@ def mooring():
         place.order_target("OrderTargetSimple", "MooringNode", place.DEFAULT, AUTO_PAY, serviceIcon=place.sprite("rope.png", (0.5, 0.5)),
                            hideWhenNoOrder=True),
         place.path_target("SimpleServicePoint", "NetNode", S),
-        place.renderer("bollard.png"), place.tap_area((1.2, 1.6)),
+        place.renderer("bollard.png"), place.tap_area((1.0, 1.0)),
     ])
 
 
 def layer():
     place.NODES.update(NODES)
-    place.LINKS.extend(LINKS)
+    place.LINKS.extend(link for link in LINKS if link not in place.LINKS)
     return [rope_reel(), chart_rack(), *lantern(), ice_chest(), asked_and_tied(), minigames(), net_launcher(), torn_net(),
             bunting(), mooring(), gull()]
