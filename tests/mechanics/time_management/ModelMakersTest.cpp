@@ -30,6 +30,23 @@ protected:
         registry->customers.emplace_back(guest);
         return guest;
     }
+    // A stocked tap of lemonade, which flies straight to a waiting order, and its registry.
+    struct LemonadeTap {
+        Item* lemonade;
+        ItemMaker* tap;
+        TM_Stocker* stock;
+        TM_Operative* worker;
+        TM_OrderManager* registry;
+    };
+    LemonadeTap Tap(int stocked) {
+        Item* lemonade = NewItem("lemonade", Item::ItemType::AutoServe);
+        auto* tap = Maker("tap", {Makes(nullptr, lemonade)});
+        TM_Stocker* stock = Stock(tap, stocked, 5);
+        TM_Operative* worker = Worker(2);
+        auto* registry = Make<TM_OrderManager>("orders");
+        shell.registry = registry;
+        return {lemonade, tap, stock, worker, registry};
+    }
 };
 
 TEST_F(MakersTest, TheRecipeAWorkRunsDependsOnHandsRoomAndStock) {
@@ -264,12 +281,12 @@ TEST_F(MakersTest, ARestockerThatSchedulesItselfIsQueuedAgainUntilTheStockIsFull
 }
 
 TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
-    Item* lemonade = NewItem("lemonade", Item::ItemType::AutoServe);
-    auto* tap = Maker("tap", {Makes(nullptr, lemonade)});
-    TM_Stocker* stock = Stock(tap, 2, 5);
-    TM_Operative* worker = Worker(2);
-    auto* registry = Make<TM_OrderManager>("orders");
-    shell.registry = registry;
+    const LemonadeTap t = Tap(2);
+    Item* lemonade = t.lemonade;
+    ItemMaker* tap = t.tap;
+    TM_Stocker* stock = t.stock;
+    TM_Operative* worker = t.worker;
+    TM_OrderManager* registry = t.registry;
 
     // Nobody wants it: no action, and the stock is not counted down.
     EXPECT_FALSE(Work(tap, worker));
@@ -292,19 +309,14 @@ TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
 // One lemonade ordered: a second tap on the tap sends none, so the order is not served, and
 // paid, once per tap.
 TEST_F(MakersTest, AnAutoServedProductOrderedOnceIsSentOnce) {
-    Item* lemonade = NewItem("lemonade", Item::ItemType::AutoServe);
-    auto* tap = Maker("tap", {Makes(nullptr, lemonade)});
-    TM_Stocker* stock = Stock(tap, 3, 5);
-    TM_Operative* worker = Worker(2);
-    auto* registry = Make<TM_OrderManager>("orders");
-    shell.registry = registry;
-    Wanting(lemonade, registry);
+    const LemonadeTap t = Tap(3);
+    Wanting(t.lemonade, t.registry);
 
-    EXPECT_TRUE(Work(tap, worker));
-    EXPECT_FALSE(Work(tap, worker));
-    EXPECT_EQ(stock->Count(), 2);
-    EXPECT_EQ(registry->currentlyDeliveringItems.size(), 1u);
-    EXPECT_EQ(ItemMaker::GetTargetCustomer(lemonade), nullptr);
+    EXPECT_TRUE(Work(t.tap, t.worker));
+    EXPECT_FALSE(Work(t.tap, t.worker));
+    EXPECT_EQ(t.stock->Count(), 2);
+    EXPECT_EQ(t.registry->currentlyDeliveringItems.size(), 1u);
+    EXPECT_EQ(ItemMaker::GetTargetCustomer(t.lemonade), nullptr);
     shell.registry = nullptr;
 }
 
