@@ -136,7 +136,7 @@ TEST(HarbourFestivalEveEndToEnd, TheNetIsMendedOverItsStagesAndTheBuntingFlutter
 TEST(HarbourFestivalEveEndToEnd, EachTutorialOfTheDayStartsOnItsTrigger) {
     const std::string output = kFestivalEve.Read().run.output;
     for (const char* started : {"harbour_gull CritterShowed", "harbour_charts StockerChangedCount", "harbour_lantern ItemPicked",
-                                "harbour_way OrderShown", "harbour_ice OnOrderServed"})
+                                "harbour_way OrderShown", "harbour_ice OnOrderServed", "harbour_knot NewItemShown"})
         EXPECT_NE(output.find(started), std::string::npos) << started;
 }
 
