@@ -9,6 +9,9 @@ with a soft shadow under what stands on the planks.
 - the items customers order and workers carry: a grilled fish on a plate and a mug of tea;
 - a mooring bollard and a stack of crates, the quay's dressing (the crates are the cash box too),
   and the café's floor mark where a guest waits in the queue.
+- the festival eve's goods (day 5_3): the rope reel, the chart rack, the lantern frames' table,
+  the candle box and the ice chest with what they make, the signpost of the way asked for, the
+  torn net in its three looks, the bunting in its two and the gull over the crates.
 
 Run with /usr/bin/python3 (make_bundle_art needs fonttools).
 """
@@ -183,8 +186,245 @@ ART = {"backdrop": backdrop, "quay": quay, "fish_stall": fish_stall, "tea_urn": 
        "bollard": bollard, "crates": crates, "queue_mark": queue_mark}
 
 
+# --- The festival eve's goods (day 5_3): the places that make them, the goods, the gull ------
+
+PAPER, LANTERN_RED, ICE = (246, 236, 212), (222, 84, 60), (214, 238, 250)
+
+
+def rope_reel():
+    """A wooden reel wound with rope on a trestle, 1.0 x 1.2 units."""
+    w, h = 60, 72
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 24, 3)
+    for px in (12, w - 12):                                             # the trestle's legs
+        d, box = rounded_box(px, 50, 3, 19, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = ellipse(w / 2, 34, 22, 22)                                 # the reel's flange
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 12, 56))
+    d, box = ellipse(w / 2, 34, 16, 16)                                 # the rope wound on it
+    c.shape(d, box, lambda x, y: ROPE if int((x + y) // 4) % 2 else mix(ROPE, (150, 120, 70), 0.5))
+    d, box = ellipse(w / 2, 34, 4, 4)
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    return c
+
+
+def rope():
+    """A coil of rope, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    for r in (17, 12, 7):
+        d, box = ellipse(s / 2, s / 2 + 2, r, r * 0.75)
+        c.shape(outline(d, 2.6), box, lambda x, y: ROPE)
+    d, box = rounded_box(s / 2 + 16, s / 2 + 12, 6, 2, 2)              # its loose end
+    c.shape(d, box, lambda x, y: ROPE)
+    return c
+
+
+def chart_rack():
+    """A rack of rolled tide charts with a notice board, 1.0 x 1.6 units."""
+    w, h = 60, 96
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 24, 3)
+    d, box = rounded_box(w / 2, 40, 26, 26, 3)                          # the board
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 14, 66))
+    d, box = rounded_box(w / 2, 38, 20, 18, 1)                          # a chart pinned on it
+    c.shape(d, box, lambda x, y: PAPER)
+    for k in range(3):                                                  # its tide lines
+        d, box = rounded_box(w / 2, 30 + k * 7, 15, 1, 1)
+        c.shape(d, box, lambda x, y: SEA_DARK)
+    d, box = rounded_box(w / 2, 80, 24, 10, 2)                          # the basket of rolls
+    c.shape(d, box, lit(None, (190, 140, 80), (120, 80, 40), 70, 90))
+    for k in range(4):
+        d, box = ellipse(14 + k * 11, 70, 4, 4)
+        c.shape(d, box, lambda x, y: PAPER)
+    return c
+
+
+def chart():
+    """A rolled tide chart tied with string, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = rounded_box(s / 2, s / 2, 18, 7, 6)
+    c.shape(d, box, lit(None, PAPER, (214, 200, 170), 17, 31))
+    d, box = ellipse(s / 2 + 17, s / 2, 3, 7)                           # the roll's end
+    c.shape(d, box, lambda x, y: (200, 186, 150))
+    d, box = rounded_box(s / 2, s / 2, 1.5, 8, 1)                       # the string
+    c.shape(d, box, lambda x, y: LANTERN_RED)
+    return c
+
+
+def lantern_frames():
+    """A table stacked with paper lantern frames, 1.0 x 1.0 units."""
+    w, h = 60, 60
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 24, 3)
+    d, box = rounded_box(w / 2, 48, 26, 8, 2)                           # the table
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 40, 56))
+    for k, cx in enumerate((18, 30, 42)):                               # three frames
+        d, box = rounded_box(cx, 30 - (k % 2) * 4, 8, 10, 4)
+        c.shape(outline(d, 1.6), box, lambda x, y: WOOD_DARK)
+        d, box = rounded_box(cx, 30 - (k % 2) * 4, 7, 9, 4)
+        c.shape(d, box, lambda x, y: (PAPER[0], PAPER[1], PAPER[2], 170))
+    return c
+
+
+def lantern_frame():
+    """An empty paper lantern frame, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = rounded_box(s / 2, s / 2 + 2, 12, 15, 6)
+    c.shape(d, box, lambda x, y: (PAPER[0], PAPER[1], PAPER[2], 200))
+    c.shape(outline(d, 1.8), box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(s / 2, 6, 5, 2, 1)                             # its handle
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    return c
+
+
+def candle_box():
+    """An open box of candles, 1.0 x 0.9 units."""
+    w, h = 60, 54
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 24, 3)
+    for k in range(5):                                                  # candles standing in it
+        d, box = rounded_box(14 + k * 8, 24, 2.5, 9, 1)
+        c.shape(d, box, lambda x, y: CREAM)
+        d, box = ellipse(14 + k * 8, 13, 1.6, 2.6)
+        c.shape(d, box, lambda x, y: (250, 200, 70))
+    d, box = rounded_box(w / 2, 40, 24, 11, 2)                          # the box
+    c.shape(d, box, lit(None, (214, 170, 110), (150, 100, 56), 30, 50))
+    return c
+
+
+def lantern():
+    """A lit festival lantern, red paper round a candle, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2, s / 2 + 2, 14, 15)                          # the glow
+    c.shape(d, box, lambda x, y: (255, 220, 120, 90), soft=4)
+    d, box = ellipse(s / 2, s / 2 + 2, 11, 13)
+    c.shape(d, box, lambda x, y: mix((255, 190, 110), LANTERN_RED, abs(x - s / 2) / 11))
+    for dy in (-11, 15):                                                # its caps
+        d, box = rounded_box(s / 2, s / 2 + dy, 6, 1.6, 1)
+        c.shape(d, box, lambda x, y: (60, 40, 30))
+    d, box = rounded_box(s / 2, 7, 1, 3, 1)
+    c.shape(d, box, lambda x, y: (60, 40, 30))
+    return c
+
+
+def ice_chest():
+    """A blue ice chest with its lid up, full of ice, 1.2 x 1.0 units."""
+    w, h = 72, 60
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 30, 3)
+    d, box = rounded_box(w / 2, 16, 30, 6, 2)                           # the lid, raised
+    c.shape(d, box, lambda x, y: (60, 110, 170))
+    d, box = rounded_box(w / 2, 26, 28, 5, 2)                           # the ice in it
+    c.shape(d, box, lambda x, y: ICE if int((x * 0.7 + y) // 5) % 2 else (255, 255, 255))
+    d, box = rounded_box(w / 2, 42, 30, 14, 3)                          # the chest
+    c.shape(d, box, lit(None, (96, 150, 210), (44, 86, 150), 28, 56))
+    d, box = rounded_box(w / 2, 36, 24, 1.2, 1)
+    c.shape(d, box, lambda x, y: (240, 244, 250))
+    return c
+
+
+def ice():
+    """A scoop of crushed ice, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    for cx, cy, r in ((18, 28, 9), (30, 27, 9), (24, 20, 8), (24, 31, 8)):
+        d, box = ellipse(cx, cy, r, r * 0.8)
+        c.shape(d, box, lit(None, (255, 255, 255), ICE, cy - r, cy + r))
+    d, box = rounded_box(20, 18, 3, 1.4, 1)                             # a glint
+    c.shape(d, box, lambda x, y: (255, 255, 255))
+    return c
+
+
+def signpost():
+    """A signpost with two arms, the way a sailor asks for, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = rounded_box(s / 2, 28, 2.5, 17, 1)
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    for cy, dx in ((14, 1), (26, -1)):
+        def arm(x, y, cy=cy, dx=dx):
+            tip = s / 2 + dx * 18
+            return max(abs(y - cy) - 4.5 + max(0, (x - tip + 5) * dx), (s / 2 - x) * dx - 2)
+        c.shape(arm, (4, cy - 6, s - 4, cy + 6), lambda x, y: LANTERN_RED if dx > 0 else WOOD_LIGHT)
+    return c
+
+
+def gull():
+    """A gull's head and shoulders, as it peeps over the crates, 0.9 x 0.8 units."""
+    w, h = 54, 48
+    c = Canvas(w, h)
+    d, box = ellipse(w / 2, 34, 16, 13)                                 # its body
+    c.shape(d, box, lit(None, (255, 255, 255), (200, 206, 214), 22, 46))
+    d, box = ellipse(w / 2 + 6, 18, 9, 8)                               # its head
+    c.shape(d, box, lambda x, y: (250, 250, 252))
+    d, box = ellipse(w / 2 - 8, 32, 9, 6)                               # the grey wing
+    c.shape(d, box, lambda x, y: (150, 160, 174))
+
+    def beak(x, y):
+        return max(abs(y - 19) - (48 - x) * 0.3, 36 - x)
+    c.shape(beak, (34, 14, 48, 24), lambda x, y: (250, 190, 60))
+    d, box = ellipse(w / 2 + 8, 16, 1.6, 1.6)                           # its eye
+    c.shape(d, box, lambda x, y: (30, 30, 36))
+    return c
+
+
+FESTIVAL_EVE_ART = {"rope_reel": rope_reel, "rope": rope, "chart_rack": chart_rack, "chart": chart,
+                    "lantern_frames": lantern_frames, "lantern_frame": lantern_frame, "candle_box": candle_box,
+                    "lantern": lantern, "ice_chest": ice_chest, "ice": ice, "signpost": signpost, "gull": gull}
+
+
+def net(mended):
+    """A fishing net hung on a frame of two poles; mended is 0 (torn), 1 (half) or 2 (whole),
+    1.4 x 1.5 units."""
+    w, h = 84, 90
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 36, 3)
+    for px in (8, w - 8):                                               # the poles
+        d, box = rounded_box(px, 47, 3, 42, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 9, 36, 2, 1)                            # the bar it hangs from
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    holes = [(30, 36, 10), (54, 58, 12), (36, 66, 8)][mended:]         # torn places left
+
+    def mesh(x, y):
+        if any((x - hx) ** 2 + (y - hy) ** 2 < r * r for hx, hy, r in holes):
+            return 1
+        return min(abs((x + y) % 10 - 5), abs((x - y) % 10 - 5)) - 3.9
+    c.shape(mesh, (11, 11, w - 11, 80), lambda x, y: mix(ROPE, (120, 96, 60), (y - 11) / 90))
+    return c
+
+
+def bunting(shift):
+    """A string of festival flags across the quay, swaying one way or the other, 6 x 0.8 units."""
+    w, h = 360, 48
+    c = Canvas(w, h)
+
+    def sag(x):
+        return 8 + 10 * math.sin(math.pi * x / w) + shift * 2 * math.sin(x / 20)
+    c.shape(lambda x, y: abs(y - sag(x)) - 1.0, (0, 0, w, 24), lambda x, y: (90, 70, 50))
+    colours = (STRIPE_RED, (250, 200, 70), SEA_LIGHT, STRIPE_WHITE)
+    for i in range(12):
+        cx = 15 + i * 30
+        top = sag(cx)
+        tip = top + 18 + shift * ((i % 2) * 2 - 1) * 2
+
+        def flag(x, y, cx=cx, top=top, tip=tip):
+            t = (y - top) / (tip - top)
+            return max(abs(x - cx) - 9 * (1 - t), top - y, y - tip)
+        c.shape(flag, (cx - 10, int(top) - 1, cx + 10, int(tip) + 2), lambda x, y, i=i: colours[i % 4])
+    return c
+
+
+FESTIVAL_EVE_ART.update({"net_torn": lambda: net(0), "net_half": lambda: net(1), "net_mended": lambda: net(2),
+                         "bunting_a": lambda: bunting(1), "bunting_b": lambda: bunting(-1)})
+
+
 def main(data=DATA):
-    for name, make in ART.items():
+    for name, make in {**ART, **FESTIVAL_EVE_ART}.items():
         make().save(os.path.join(data, "art", "harbour", name + ".png"))
 
 

@@ -25,6 +25,7 @@ sys.dont_write_bytecode = True
 import cafe as place  # noqa: E402
 import json_splice  # noqa: E402
 from time_management import tm_ingame_menu  # noqa: E402
+import harbour_items  # noqa: E402
 
 ROOT = "5_harbour"
 ART = "art/harbour/"
@@ -124,6 +125,7 @@ def layer():
     spawn = place.obj("WorkerPlaces", (0, 0, 0), children=[
         place.obj("Spawn_mia", place.at("StallNode"), [{"type": "SpawnPoint", "spawn": place.node_ref("StallNode")}])])
     return [
+        *harbour_items.layer(),  # before the graph: it adds nodes to it
         *backdrop(), place.path_graph(), story_targets(), place.obj("StoryGrid", (0, -8.4, 0), [{"type": "StoryGrid"}]),
         customer_places(), order_targets(), *makers(), spawn, place.camera_config(),
         place.obj("Customers", (0, 0, 0)), place.obj("Operatives", (0, 0, 0)),

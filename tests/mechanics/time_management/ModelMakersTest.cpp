@@ -16,7 +16,38 @@ using namespace TimeManagement;
 
 namespace {
 
-class MakersTest : public tmtest::ItemsFixture {};
+class MakersTest : public tmtest::ItemsFixture {
+protected:
+    // A guest whose active order, listed in the registry, wants the item once.
+    TM_Customer* Wanting(Item* item, TM_OrderManager* registry) {
+        TM_Customer* guest = Customer("guest");
+        auto order = std::make_unique<TM_Order>(*world, registry);
+        order->virtualItemsLeft.emplace_back(item);
+        order->itemsLeft.emplace_back(item);
+        order->Activate();
+        guest->order = order.get();
+        guest->orders.push_back(std::move(order));
+        registry->customers.emplace_back(guest);
+        return guest;
+    }
+    // A stocked tap of lemonade, which flies straight to a waiting order, and its registry.
+    struct LemonadeTap {
+        Item* lemonade;
+        ItemMaker* tap;
+        TM_Stocker* stock;
+        TM_Operative* worker;
+        TM_OrderManager* registry;
+    };
+    LemonadeTap Tap(int stocked) {
+        Item* lemonade = NewItem("lemonade", Item::ItemType::AutoServe);
+        auto* tap = Maker("tap", {Makes(nullptr, lemonade)});
+        TM_Stocker* stock = Stock(tap, stocked, 5);
+        TM_Operative* worker = Worker(2);
+        auto* registry = Make<TM_OrderManager>("orders");
+        shell.registry = registry;
+        return {lemonade, tap, stock, worker, registry};
+    }
+};
 
 TEST_F(MakersTest, TheRecipeAWorkRunsDependsOnHandsRoomAndStock) {
     struct Case {
@@ -250,25 +281,18 @@ TEST_F(MakersTest, ARestockerThatSchedulesItselfIsQueuedAgainUntilTheStockIsFull
 }
 
 TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
-    Item* lemonade = NewItem("lemonade", Item::ItemType::AutoServe);
-    auto* tap = Maker("tap", {Makes(nullptr, lemonade)});
-    TM_Stocker* stock = Stock(tap, 2, 5);
-    TM_Operative* worker = Worker(2);
-    auto* registry = Make<TM_OrderManager>("orders");
-    shell.registry = registry;
+    const LemonadeTap t = Tap(2);
+    Item* lemonade = t.lemonade;
+    ItemMaker* tap = t.tap;
+    TM_Stocker* stock = t.stock;
+    TM_Operative* worker = t.worker;
+    TM_OrderManager* registry = t.registry;
 
     // Nobody wants it: no action, and the stock is not counted down.
     EXPECT_FALSE(Work(tap, worker));
     EXPECT_EQ(stock->Count(), 2);
 
-    TM_Customer* guest = Customer("guest");
-    auto order = std::make_unique<TM_Order>(*world, registry);
-    order->virtualItemsLeft.emplace_back(lemonade);
-    order->itemsLeft.emplace_back(lemonade);
-    order->Activate();
-    guest->order = order.get();
-    guest->orders.push_back(std::move(order));
-    registry->customers.emplace_back(guest);
+    TM_Customer* guest = Wanting(lemonade, registry);
     EXPECT_EQ(ItemMaker::GetTargetCustomer(lemonade), guest);
     EXPECT_EQ(ItemMaker::GetTargetCustomer(NewItem("water")), nullptr);
 
@@ -279,6 +303,20 @@ TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
     EXPECT_EQ(registry->currentlyDeliveringItems[0].Get(), lemonade);
     EXPECT_TRUE(guest->order->IsFullOrder);
     // The registry goes before the guest when the world closes.
+    shell.registry = nullptr;
+}
+
+// One lemonade ordered: a second tap on the tap sends none, so the order is not served, and
+// paid, once per tap.
+TEST_F(MakersTest, AnAutoServedProductOrderedOnceIsSentOnce) {
+    const LemonadeTap t = Tap(3);
+    Wanting(t.lemonade, t.registry);
+
+    EXPECT_TRUE(Work(t.tap, t.worker));
+    EXPECT_FALSE(Work(t.tap, t.worker));
+    EXPECT_EQ(t.stock->Count(), 2);
+    EXPECT_EQ(t.registry->currentlyDeliveringItems.size(), 1u);
+    EXPECT_EQ(ItemMaker::GetTargetCustomer(t.lemonade), nullptr);
     shell.registry = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/OrderTargetSimple.h"
 #include "mechanics/time_management/model/OrderTargetTable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Operative.h"
@@ -17,6 +18,7 @@
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 #include "story/Bubble.h"
 
 using namespace TimeManagement;
@@ -72,6 +74,28 @@ TEST_F(OrderPreparationTest, ANewCustomerIsMadeListedAndGivenItsOrders) {
     ASSERT_NE(follower, nullptr);
     EXPECT_EQ(follower->customer.Get(), customer);
     EXPECT_TRUE(follower->GetGameObject().Name().starts_with("pal"));
+}
+
+// The row is prepared as an ORDER, which gives its new customer the row's order already; the
+// service's own order takes its place, and the customer goes to the service.
+TEST_F(OrderPreparationTest, ASimpleServiceRowSendsItsNewCustomerToTheServiceWithOneOrder) {
+    auto* mooring = AddTarget<OrderTargetSimple>("Mooring");
+    Root::ROOT_Timeline* story = Build({{"SIMPLE_SERVICE", "guest", "Mooring", ""}});
+    auto* service = dynamic_cast<TimelineEventSIMPLESERVICE*>(story->events.front().Get());
+    ASSERT_NE(service, nullptr);
+    story->Play(false);
+    Frames(1);
+    EXPECT_TRUE(service->Finished);
+    EXPECT_FALSE(Reported("Running another Order while previous will fail"));
+    TM_Customer* customer = service->customer.Get();
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(service->orderTarget.Get(), mooring);
+    EXPECT_EQ(customer->orderEvent.Get(), service);
+    ASSERT_EQ(customer->orders.size(), 1u);
+    EXPECT_EQ(customer->order, customer->orders[0].get());
+    EXPECT_EQ(customer->order->orderTargetCategory, "Mooring");
+    EXPECT_FALSE(customer->order->Complete());
+    EXPECT_TRUE(timeline->IsActiveCustomer(customer));
 }
 
 TEST_F(OrderPreparationTest, DialogueParametersOfEachPlace) {

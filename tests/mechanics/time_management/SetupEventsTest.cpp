@@ -286,6 +286,20 @@ TEST_F(SetupEventsTest, AStockerRowWithABadAmountHasNoAction) {
     Played(bad);
 }
 
+// The level's script shows the shelf (TOGGLE) before it stocks it, but every row is built
+// while the shelf is still hidden.
+TEST_F(SetupEventsTest, AStockerRowFindsAShelfThatIsHiddenWhenTheScriptIsBuilt) {
+    engine::GameObject* shelf = world->CreateObject("Shelf");
+    auto* stocker = shelf->AddComponent<TM_Stocker>();
+    stocker->SetMaxCount(6);
+    shelf->SetActive(false);
+    auto* event = TimelineEventSETUP::CreateStockerFromRow(*timeline, Row("STOCKER", {"Shelf"}, {}, {"4"}));
+    EXPECT_FALSE(Reported("Stocker not found \"Shelf\""));
+    shelf->SetActive(true);
+    Played(event);
+    EXPECT_EQ(stocker->Count(), 4);
+}
+
 TEST_F(SetupEventsTest, ASetupRunsOnceWhetherPlayedOrSkipped) {
     int runs = 0;
     auto* played = script->AddComponent<TimelineEventSETUP>();

@@ -439,6 +439,8 @@ void ItemMaker::SendAutoServeItem(Item* item, TM_Customer* customer) {
     if (const TM_OrderTarget* target = customer->OrderTarget())
         if (const engine::Transform* aim = target->autoServeFlyingTarget.Get()) destination = aim->Position();
     if (TM_OrderManager* orders = LevelState(GetWorld()).OrderManager()) orders->currentlyDeliveringItems.emplace_back(item);
+    // The flight carries it now: a further tap on the maker finds no one still waiting for it.
+    if (TM_Order* order = customer->order) order->ServeVirtualItem(item);
     engine::Weak<TM_Customer> target(customer);
     engine::Weak<Item> served(item);
     auto landed = [this, target, served] { OnFlyServeActionCallback(target.Get(), served.Get()); };
@@ -451,7 +453,9 @@ void ItemMaker::SendAutoServeItem(Item* item, TM_Customer* customer) {
 void ItemMaker::OnFlyServeActionCallback(TM_Customer* customer, Item* item) {
     if (!customer || !item) return;
     TM_Order* order = customer->order;
-    if (order && Contains(order->itemsLeft, item)) order->IsFullOrder = true;
+    // An item the order no longer lacks is served, and paid, only once.
+    if (order && !Contains(order->itemsLeft, item)) return;
+    if (order) order->IsFullOrder = true;
     Root::Bubble* bubble = BubbleOf(customer);
     if (!bubble) return;
     bubble->CheckItem(SpriteOf(item));

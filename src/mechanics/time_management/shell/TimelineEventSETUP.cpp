@@ -15,6 +15,8 @@ TimelineEventSETUP* TimelineEventSETUP::CreateStockerFromRow(Root::ROOT_Timeline
     const int line = timeline.CurrentEventIndex;
     const std::string name = row.actors.empty() ? std::string() : row.actors.front();
     engine::GameObject* holder = name.empty() ? nullptr : timeline.GetWorld().FindByName(name);
+    // Rows are built before any plays, so a stock that an earlier TOGGLE row shows is still hidden.
+    if (!holder && !name.empty()) holder = timeline.GetWorld().FindByName(name, true);
     TM_Stocker* stocker = holder ? holder->GetComponent<TM_Stocker>() : nullptr;
     if (!stocker) {
         TM_ScriptReport::RowError(&timeline, line, "Stocker not found", name, event);

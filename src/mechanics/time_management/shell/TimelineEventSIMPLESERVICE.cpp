@@ -1,5 +1,7 @@
 #include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "content/SheetReader.h"
@@ -40,6 +42,16 @@ float TimelineEventSIMPLESERVICE::BalanceFor(const std::string& name, const std:
     return balance ? balance->GetValueForObject(name, objectName, nullptr) : 0;
 }
 
+void TimelineEventSIMPLESERVICE::DropPreparedOrders(TM_Customer& who) const {
+    if (who.orderEvent.Get() != this) return;
+    // The preparation appended the row's orders last; an earlier order still running stays.
+    const size_t made = std::min(GetOrderSequence().size(), who.orders.size());
+    const auto first = who.orders.end() - static_cast<std::ptrdiff_t>(made);
+    for (auto it = first; it != who.orders.end(); ++it)
+        if (who.order == it->get()) who.order = nullptr;
+    who.orders.erase(first, who.orders.end());
+}
+
 void TimelineEventSIMPLESERVICE::Play() {
     Started = true;
     const Root::FUNCTIONS::ParamTable params =
@@ -63,6 +75,7 @@ void TimelineEventSIMPLESERVICE::Play() {
 
     engine::GameObject* spawned = TM_SetupActors::SpawnedActor(actor);
     TM_Customer* who = spawned ? spawned->GetComponent<TM_StoryCustomer>() : customer.Get();
+    if (who) DropPreparedOrders(*who);
     if (who && who->order && !who->order->Complete()) {
         TM_ScriptReport::RowError(*this, "Running another Order while previous will fail", who->GetGameObject().Name());
         // The skip sends the customer away; one that is gone by then is replaced below.

@@ -11,6 +11,7 @@ class TimelineSheetRow;
 
 namespace TimeManagement {
 
+class TM_Customer;
 class TM_OrderTarget;
 
 // "SIMPLE_SERVICE": sends a customer (usually a story customer) to a simple service, and
@@ -25,6 +26,9 @@ public:
     void Play() override;
 
 private:
+    // The preparation, shared with ORDER, gave the customer this row's orders already: the
+    // service's own order replaces them, and they must not count as an earlier order running.
+    void DropPreparedOrders(TM_Customer& who) const;
     // A balance value for one object ("name%object"); 0 when the balance has none.
     static float BalanceFor(const std::string& name, const std::string& objectName);
 };

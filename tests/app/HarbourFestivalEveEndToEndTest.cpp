@@ -1,0 +1,143 @@
+// The harbour's last day, 5_3, played by the autoplay from a fresh save: the festival eve's goods
+// of every item kind are served, the script's time-management rows all play, and the day is won.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/SharedRun.h"
+
+namespace {
+
+using testsupport::FindLine;
+using testsupport::LogLine;
+using testsupport::Played;
+
+const testsupport::SharedRun kFestivalEve{"HarbourFestivalEve", "--level 5_3 --autoplay --seed 3 --fixed-dt 0.05 --frames 5000"};
+TEST(SharedRun, HarbourFestivalEve) { ASSERT_FALSE(kFestivalEve.Play().lines.empty()) << "the game logged nothing"; }
+
+bool Is(const LogLine& line, const std::string& message) { return line.size() > 2 && line[2] == message; }
+
+size_t EventsStarted(const std::vector<LogLine>& lines, const std::string& type) {
+    size_t count = 0;
+    for (const LogLine& line : lines) count += Is(line, "Timeline event started.") && line.size() > 4 && line[4] == type;
+    return count;
+}
+
+// Every item a worker served in the day, by its scene name.
+std::set<std::string> ServedItems(const std::vector<LogLine>& lines) {
+    std::set<std::string> served;
+    for (const LogLine& line : lines) {
+        if (!Is(line, "Order service.") || line.size() < 8) continue;
+        std::istringstream items(line[7]);
+        for (std::string item; items >> item;) served.insert(item);
+    }
+    return served;
+}
+
+TEST(HarbourFestivalEveEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {
+    const Played played = kFestivalEve.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    EXPECT_LT(FindLine(lines, {"Level complete.", "5_3", "True"}), lines.size()) << testsupport::Tail(lines);
+    const nlohmann::json record = testsupport::LevelRecord(played.slot, "5_3");
+    ASSERT_TRUE(record.is_object()) << "no stored record of 5_3";
+    int earned = 0;
+    for (const auto& star : record["stars"]) earned += star.get<int>() >= 0 ? 1 : 0;
+    EXPECT_GE(earned, 2) << record.dump();
+    for (const LogLine& line : lines) EXPECT_FALSE(line.size() > 2 && line[1] == "Error") << line[2];
+}
+
+TEST(HarbourFestivalEveEndToEnd, EveryTimeManagementRowOfTheScriptPlays) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    // Eight ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 9u);
+    // The two STOCKER rows, each a set-up event.
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventSETUP"), 2u);
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventCRITTER"), 1u);
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventINITPC"), 1u);
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventINVENTORY"), 1u);
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventSIMPLESERVICE"), 1u);
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventCLICKABLEACTOR"), 1u);
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventTRYREACHTARGET"), 1u);
+}
+
+TEST(HarbourFestivalEveEndToEnd, TheMooringIsServedAndTheHarbourMasterWalksToTheGangway) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    EXPECT_LT(FindLine(lines, {"Simple service complete.", "True"}), lines.size()) << "the sailor at the mooring was not served";
+    const size_t walked = FindLine(lines, {"Timeline event started.", "TimeManagement::TimelineEventTRYREACHTARGET"});
+    ASSERT_LT(walked, lines.size());
+    EXPECT_LT(FindLine(lines, {"Path Walker reached target: ", "tom", "gangway"}, walked), lines.size());
+}
+
+TEST(HarbourFestivalEveEndToEnd, AnItemOfEveryKindIsServed) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    const std::set<std::string> served = ServedItems(lines);
+    struct Case {
+        const char* item;
+        const char* kind;
+    };
+    const Case cases[] = {{"rope", "carried (Default)"}, {"chart", "read (Text)"}, {"lantern", "a compound's end"},
+                          {"ice", "AutoServe"},          {"festival_way", "Service"}, {"knot", "Minigame"},
+                          {"fish", "Food"},              {"tea", "Drink"}};
+    for (const Case& c : cases) EXPECT_TRUE(served.contains(c.item)) << c.item << ", " << c.kind;
+}
+
+// One sailor orders ice once: the chest sends it once, however often it is tapped.
+TEST(HarbourFestivalEveEndToEnd, TheIceOrderedOnceIsServedOnce) {
+    size_t services = 0;
+    for (const LogLine& line : kFestivalEve.Read().lines) services += Is(line, "Order service.") && line.size() > 7 && line[7] == "ice ";
+    EXPECT_EQ(services, 1u);
+}
+
+TEST(HarbourFestivalEveEndToEnd, TheLanternIsAssembledInTwoStepsAtTwoPlaces) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    const size_t started = FindLine(lines, {"Compound ingredient added.", "True"});
+    ASSERT_LT(started, lines.size()) << "no compound was started";
+    EXPECT_NE(lines[started][4].find("lantern_frame"), std::string::npos) << lines[started][4];
+    const size_t finished = FindLine(lines, {"Compound ingredient added.", "False"}, started + 1);
+    ASSERT_LT(finished, lines.size()) << "the compound got no second step";
+    EXPECT_EQ(lines[finished][4].rfind("lantern ", 0), 0u) << lines[finished][4];
+    EXPECT_LT(finished, FindLine(lines, {"Order service.", "lantern "}, finished));
+}
+
+TEST(HarbourFestivalEveEndToEnd, TheStockTheGullAndTheMinigamesPlayTheirPart) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    struct Case {
+        std::vector<std::string> cells;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{"Stocker decrement:"}, "a chart taken from the rack's stock"},
+        {{"Critter showed"}, "the gull out over the crates"},
+        {{"Critter found", "5_3"}, "the gull tapped"},
+        {{"MinigameStarted", "Minigame_DragAndDrop"}, "the net-mending station"},
+        {{"MinigameStarted", "Minigame_Trace"}, "the knot, a Minigame order item"},
+    };
+    for (const Case& c : cases) EXPECT_LT(FindLine(lines, c.cells), lines.size()) << c.what;
+}
+
+TEST(HarbourFestivalEveEndToEnd, TheNetIsMendedOverItsStagesAndTheBuntingFlutters) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    const size_t complete = FindLine(lines, {"Progress point complete.", "TornNet"});
+    ASSERT_LT(complete, lines.size()) << "the net was never mended";
+    EXPECT_LT(FindLine(lines, {"Progress point value change.", "TornNet"}), complete);
+    // Three looks: torn, half mended as the work starts, mended when it is done.
+    for (const char* stage : {"1", "2"}) EXPECT_LT(FindLine(lines, {"Stageable changed stage:", "TornNet", stage}), lines.size()) << stage;
+    const size_t first = FindLine(lines, {"Stageable changed stage:", "Flags", "1"});
+    ASSERT_LT(first, lines.size()) << "the bunting never moved";
+    EXPECT_LT(FindLine(lines, {"Stageable changed stage:", "Flags", "0"}, first + 1), lines.size()) << "the bunting stopped";
+}
+
+// The autoplay ends each tutorial as it starts, and says which it ended and on what trigger.
+TEST(HarbourFestivalEveEndToEnd, EachTutorialOfTheDayStartsOnItsTrigger) {
+    const std::string output = kFestivalEve.Read().run.output;
+    for (const char* started : {"harbour_gull CritterShowed", "harbour_charts StockerChangedCount", "harbour_lantern ItemPicked",
+                                "harbour_way OrderShown", "harbour_ice OnOrderServed", "harbour_knot NewItemShown"})
+        EXPECT_NE(output.find(started), std::string::npos) << started;
+}
+
+}  // namespace
