@@ -8,7 +8,8 @@ with a soft shadow under what stands on the planks.
 - the fish stall (the worker's counter, with its awning) and the tea urn beside it;
 - the items customers order and workers carry: a grilled fish on a plate and a mug of tea;
 - a mooring bollard and a stack of crates, the quay's dressing (the crates are the cash box too),
-  and the café's floor mark where a guest waits in the queue.
+  and the café's floor mark where a guest waits in the queue;
+- the east pier's places: a bathing hut, the seamen's lodge, a chapel, a fish scale and a bench.
 
 Run with /usr/bin/python3 (make_bundle_art needs fonttools).
 """
@@ -181,6 +182,94 @@ def crates():
 
 ART = {"backdrop": backdrop, "quay": quay, "fish_stall": fish_stall, "tea_urn": tea_urn, "fish": fish, "tea": tea,
        "bollard": bollard, "crates": crates, "queue_mark": queue_mark}
+
+
+# --- The east pier's places (tools/scenes/harbour_targets.py) ----------------------------------
+
+def shed(wall, roof, door, sign):
+    """A small wooden building seen from the quay, 1.5 x 2.4 units: planked walls, a pitched roof,
+    an open door at the bottom middle and a sign over it (sign draws on the canvas)."""
+    w, h = 90, 144
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 42, 4)
+    d, box = rounded_box(w / 2, 96, 40, 44, 3)                          # the walls
+    c.shape(d, box, lit(None, wall, tuple(v * 0.72 for v in wall), 52, 140))
+    for i in range(1, 6):                                               # their planks
+        d, box = rounded_box(w / 2 - 40 + i * 13.3, 98, 0.8, 40, 0.8)
+        c.shape(d, box, lambda x, y: tuple(v * 0.6 for v in wall))
+
+    def gable(x, y):
+        return max(y - 56, abs(x - w / 2) * 0.62 - (y - 14))
+    c.shape(gable, (0, 10, w, 58), lit(None, roof, tuple(v * 0.7 for v in roof), 14, 58))
+    d, box = rounded_box(w / 2, 116, 13, 24, 3)                         # the open door
+    c.shape(d, box, lambda x, y: door)
+    sign(c, w / 2, 66)
+    return c
+
+
+def bathing_hut():
+    """A striped bathing hut with a towel over its sign."""
+    def sign(c, x0, y0):
+        d, box = rounded_box(x0, y0, 14, 6, 2)
+        c.shape(d, box, lambda x, y: STRIPE_WHITE)
+        d, box = rounded_box(x0, y0, 14, 1.6, 1)
+        c.shape(d, box, lambda x, y: STRIPE_RED)
+    return shed((120, 178, 214), STRIPE_RED, (46, 70, 92), sign)
+
+
+def lodge():
+    """The seamen's lodge: a green house with a lit window and a key on its sign."""
+    def sign(c, x0, y0):
+        d, box = rounded_box(x0, y0, 12, 7, 2)
+        c.shape(d, box, lambda x, y: CREAM)
+        d, box = ellipse(x0 - 5, y0, 3, 3)
+        c.shape(outline(d, 1.4), box, lambda x, y: (176, 120, 44))
+        d, box = rounded_box(x0 + 3, y0, 6, 1.2, 1)
+        c.shape(d, box, lambda x, y: (176, 120, 44))
+    return shed((118, 164, 112), (120, 70, 52), (250, 214, 130), sign)
+
+
+def chapel():
+    """The little chapel of the drowned: white walls, a grey roof and a wreath over the door."""
+    def sign(c, x0, y0):
+        d, box = ellipse(x0, y0, 9, 9)
+        c.shape(outline(d, 3.0), box, lambda x, y: (70, 120, 70))
+        d, box = ellipse(x0, y0 + 7, 3, 2)
+        c.shape(d, box, lambda x, y: (150, 60, 80))
+    return shed((236, 232, 224), (110, 114, 126), (60, 52, 64), sign)
+
+
+def fish_scale():
+    """A platform scale for the catch, on the planks: 1.0 x 0.6 units."""
+    w, h = 60, 36
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 2, 28, 3)
+    d, box = rounded_box(w / 2, 26, 26, 6, 2)                           # the platform
+    c.shape(d, box, lambda x, y: mix((150, 156, 170), (90, 96, 110), (y - 20) / 12))
+    d, box = ellipse(w / 2, 11, 9, 9)                                   # the dial
+    c.shape(d, box, lambda x, y: CREAM)
+    c.shape(outline(d, 1.6), box, lambda x, y: (70, 74, 86))
+    d, box = rounded_box(w / 2 + 2, 9, 4, 0.8, 0.8)                     # its needle
+    c.shape(d, box, lambda x, y: STRIPE_RED)
+    return c
+
+
+def bench():
+    """A wooden bench for visitors, 1.4 x 0.8 units."""
+    w, h = 84, 48
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 38, 3)
+    for px in (14, w - 14):                                             # legs
+        d, box = rounded_box(px, 36, 3, 9, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 26, 38, 4, 2)                           # seat
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 22, 30))
+    d, box = rounded_box(w / 2, 10, 36, 4, 2)                           # back rest
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 6, 14))
+    return c
+
+
+ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_scale": fish_scale, "bench": bench})
 
 
 def main(data=DATA):

@@ -8,7 +8,8 @@ their queues and the cash box that heads their checkout line, the fish stall and
 with the items they make, the worker's spawn "Spawn_mia", the empty "Customers" and
 "Operatives" parents, the gameplay core, the location connector, the camera configuration and
 the mechanic's in-game menu (the HUD of tools/scenes/time_management.py). It also writes the
-levels' own objects, data/templates/5_1.json to 5_3.json.
+levels' own objects, data/templates/5_1.json to 5_3.json. The east pier's places, which the second
+day opens, come from tools/scenes/harbour_targets.py.
 Names of order targets and items are the ones the harbour_gameplay sheets use.
 
 The places are built by tools/scenes/cafe.py's helpers, which read the scene's root, its nodes
@@ -23,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import cafe as place  # noqa: E402
+import harbour_targets  # noqa: E402
 import json_splice  # noqa: E402
 from time_management import tm_ingame_menu  # noqa: E402
 
@@ -124,6 +126,7 @@ def layer():
     spawn = place.obj("WorkerPlaces", (0, 0, 0), children=[
         place.obj("Spawn_mia", place.at("StallNode"), [{"type": "SpawnPoint", "spawn": place.node_ref("StallNode")}])])
     return [
+        *harbour_targets.layer(place),  # first: it adds the pier's nodes to the graph
         *backdrop(), place.path_graph(), story_targets(), place.obj("StoryGrid", (0, -8.4, 0), [{"type": "StoryGrid"}]),
         customer_places(), order_targets(), *makers(), spawn, place.camera_config(),
         place.obj("Customers", (0, 0, 0)), place.obj("Operatives", (0, 0, 0)),

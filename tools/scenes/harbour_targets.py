@@ -1,0 +1,90 @@
+"""The harbour's east pier, where the second day's guests use places other than the kiosks: a
+fish scale where a catch is weighed (a measure spot), a bathing hut (a changing room), the
+seamen's lodge (a hotel room), the chapel of the drowned (a funeral) and a bench for visitors
+(a visit). harbour.py calls layer() once, before it draws its walking graph: the pier's nodes
+join the harbour's there.
+
+Each place stands in a holder of its own, so the OrderTargets sheet switches it off in the days
+that leave its cell blank. None of them gets dirty: the worker's walk out to the pier is the
+price of a guest there, and a dirty room held her there for good under the autoplay.
+"""
+
+N, E, S, W = 0, 1, 2, 3
+# Order-target kinds and payment types as the model numbers them.
+TABLE, CHANGING_ROOM, HOTEL_ROOM, VISIT, FUNERAL, MEASURE_SPOT = 1, 2, 4, 5, 6, 7
+AUTO, NONE = 2, 3
+
+# Guests walk on along the front line (y -3.3) past the pier; a room's door is a step behind it.
+NODES = {
+    "MeasureNode": (4.2, -3.3), "RoomNode": (5.4, -3.3), "HotelNode": (7.0, -3.3), "FuneralNode": (8.6, -3.3),
+    "RoomInsideNode": (5.4, -2.5), "HotelInsideNode": (7.0, -2.5), "FuneralInsideNode": (8.6, -2.5),
+    "BenchNode": (4.2, -4.5),
+}
+LINKS = [
+    ("PierNode", E, "MeasureNode"), ("MeasureNode", E, "RoomNode"), ("RoomNode", E, "HotelNode"),
+    ("HotelNode", E, "FuneralNode"), ("RoomNode", N, "RoomInsideNode"), ("HotelNode", N, "HotelInsideNode"),
+    ("FuneralNode", N, "FuneralInsideNode"), ("MeasureNode", S, "BenchNode"),
+]
+
+# name, kind, the guest's node, the node inside, payment, picture.
+ROOMS = [
+    # The pier's guests pay as they are served: a walk to the cash box and back from here costs
+    # the day its stars. Billed at the hut (Here), a swimmer waited for a worker that hints never
+    # send (they point at the cash box only) and left with no hearts.
+    ("Changing_Room", CHANGING_ROOM, "RoomNode", "RoomInsideNode", AUTO, "bathing_hut.png"),
+    ("Hotel_Room", HOTEL_ROOM, "HotelNode", "HotelInsideNode", AUTO, "lodge.png"),
+    # Mourners pay nothing.
+    ("Funeral", FUNERAL, "FuneralNode", "FuneralInsideNode", NONE, "chapel.png"),
+]
+ROOM_SIZE = (1.5, 2.4)
+
+
+def holder(place, name, children):
+    return place.obj(name + "_Place", (0, 0, 0), children=children)
+
+
+def target(place, kind, node, target_type, payment, **fields):
+    c = place.path_target(kind, node, N, orderTargetType=target_type, paymentType=payment, spawnPoint=place.SPAWN,
+                          despawnPoint=place.DESPAWN, forcedDespawnPoint=place.FORCE_DESPAWN)
+    c.update(fields)
+    return c
+
+
+def room(place, name, target_type, node, inside, payment, picture):
+    inside_ref = place.ref("PierTargets/%s_Place/%s/%s_Inside" % (name, name, name), "ROOT_PathTarget")
+    step = round(place.NODES[inside][1] - place.NODES[node][1], 3)
+    # The picture's door is at the inside node, just behind a guest who stands in it; the tap
+    # area covers the picture, from the guest's spot up.
+    tap = {"type": "BoxCollider2D", "size": [ROOM_SIZE[0], ROOM_SIZE[1]], "offset": [0, round(ROOM_SIZE[1] / 2, 3)]}
+    return holder(place, name, [place.obj(name, place.at(node), [
+        target(place, "OrderTargetChangingRoom", node, target_type, payment, insideTarget=inside_ref),
+        place.path_target("TM_ServicePoint", node, N), tap,
+    ], [place.obj(name + "_Inside", (0, step, step), [place.path_target("ROOT_PathTarget", inside, N)]),
+        place.obj(name + "_Picture", (0, step - 0.05, step + 0.1), [place.renderer(picture)])])])
+
+
+def measure_spot(place):
+    # The guest stands on the scale to have the catch weighed, and pays as served.
+    return holder(place, "Measure_Spot", [place.obj("Measure_Spot", place.at("MeasureNode"), [
+        target(place, "TM_OrderTarget", "MeasureNode", MEASURE_SPOT, AUTO),
+        place.path_target("TM_ServicePoint", "MeasureNode", N), place.tap_area((0.8, 2.0)),
+        place.renderer("fish_scale.png", -1),
+    ])])
+
+
+def visit_bench(place):
+    # A visitor sits on the bench and is brought a tea; a visit is paid for by nobody.
+    return holder(place, "Visit_Bench", [place.obj("Visit_Bench", place.at("BenchNode"), [
+        target(place, "OrderTargetTable", "BenchNode", VISIT, NONE,
+               chairs=[place.ref("PierTargets/Visit_Bench_Place/Visit_Bench/Visit_Bench_Seat", "Chair")]),
+        place.path_target("TM_ServicePoint", "BenchNode", N), place.tap_area((1.6, 1.1)),
+    ], [place.obj("Visit_Bench_Seat", (0, 0.2, 0.2), [place.renderer("bench.png"), {"type": "Chair"}])])])
+
+
+def layer(place):
+    """The pier's places; adds the pier's nodes to the harbour's graph, so it runs before the
+    graph is drawn."""
+    place.NODES.update(NODES)
+    place.LINKS.extend(LINKS)
+    return [place.obj("PierTargets", (0, 0, 0), children=[measure_spot(place), visit_bench(place),
+                                                          *[room(place, *r) for r in ROOMS]])]
