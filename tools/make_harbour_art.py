@@ -9,7 +9,8 @@ with a soft shadow under what stands on the planks.
 - the items customers order and workers carry: a grilled fish on a plate and a mug of tea;
 - a mooring bollard and a stack of crates, the quay's dressing (the crates are the cash box too),
   and the café's floor mark where a guest waits in the queue;
-- the east pier's places: a bathing hut, the seamen's lodge, a chapel, a fish scale and a bench.
+- the east pier's places: a bathing hut, the seamen's lodge, a chapel, a fish scale and a bench,
+  and the net rack by the quay's gap with the torn net its guests bring.
 
 Run with /usr/bin/python3 (make_bundle_art needs fonttools).
 """
@@ -269,7 +270,42 @@ def bench():
     return c
 
 
-ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_scale": fish_scale, "bench": bench})
+def net_lines(c, x0, y0, x1, y1, step, colour):
+    for k in range(int((x1 - x0) // step) + 1):                        # a diamond mesh
+        for sign in (1, -1):
+            def strand(x, y, k=k, sign=sign):
+                return abs((x - x0 - k * step) - sign * (y - y0)) - 0.7
+            c.shape(strand, (x0, y0, x1, y1), lambda x, y: colour)
+
+
+def net():
+    """A torn fishing net, the net rack's service in the guest's bubble, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2, s / 2, 19, 17)
+    c.shape(d, box, lambda x, y: (246, 240, 226))
+    net_lines(c, 8, 10, 40, 38, 8, ROPE)
+    d, box = ellipse(s / 2 + 5, s / 2 + 3, 5, 4)                        # the tear
+    c.shape(d, box, lambda x, y: (246, 240, 226))
+    return c
+
+
+def net_rack():
+    """A wooden rack with a net hung to dry, 1.2 x 1.0 units."""
+    w, h = 72, 60
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 32, 3)
+    for px in (8, w - 8):                                               # its posts
+        d, box = rounded_box(px, 32, 2.5, 26, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 8, 32, 2.5, 1)                          # the bar
+    c.shape(d, box, lambda x, y: WOOD_LIGHT)
+    net_lines(c, 12, 10, 60, 44, 8, ROPE)
+    return c
+
+
+ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_scale": fish_scale, "bench": bench,
+            "net": net, "net_rack": net_rack})
 
 
 def main(data=DATA):

@@ -1,6 +1,7 @@
 // The harbour's second day, where guests also use the east pier's places: the fish scale (a
 // measure spot), the bathing hut (a changing room), the lodge (a hotel room), the chapel (a
-// funeral) and the visitors' bench (a visit). A fresh save's autoplay plays the day alone.
+// funeral), the visitors' bench (a visit) and the net rack (a simple service), whose service
+// opens the lodge. A fresh save's autoplay plays the day alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,7 @@ TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPayment
     const Place places[] = {
         {"Measure_Spot", "", kPaid},  {"Changing_Room", "Changing_Room_Inside", kPaid},
         {"Hotel_Room", "Hotel_Room_Inside", kPaid}, {"Funeral", "Funeral_Inside", kNotPaid},
-        {"Visit_Bench", "", kNotPaid},
+        {"Visit_Bench", "", kNotPaid}, {"Net_Rack", "", kPaid},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -62,6 +63,21 @@ TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPayment
         // Served, the guest leaves content, forced out or not.
         EXPECT_EQ(FindLine(lines, {"Customer hearts changed: ", guest, "0"}, arrived), lines.size()) << guest;
     }
+}
+
+TEST(HarbourPierEndToEnd, TheNetIsMendedWithoutAnItemAndOnlyThenTheLodgeTakesAGuest) {
+    const Played played = kPier.Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const std::string mender = GuestAt(lines, "Net_Rack");
+    ASSERT_NE(mender, "") << testsupport::Tail(lines);
+    const size_t asked = FindLine(lines, {"Customer ordered.", mender});
+    ASSERT_LT(asked, lines.size());
+    const LogLine& order = lines[asked];
+    EXPECT_TRUE(order.size() < 7 || order[6].find_first_not_of(' ') == std::string::npos) << order[6];
+    const size_t mended = FindLine(lines, {"Simple service complete.", "Success", "True"}, asked);
+    ASSERT_LT(mended, lines.size()) << testsupport::Tail(lines);
+    const size_t lodged = FindLine(lines, {kReached, GuestAt(lines, "Hotel_Room"), "Hotel_Room"});
+    EXPECT_LT(mended, lodged);
 }
 
 TEST(HarbourPierEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {

@@ -150,8 +150,9 @@ def scene():
     return {"objects": [root, tm_ingame_menu()]}
 
 
-# Each level's own objects: the crates of the day's catch, piled higher as the festival nears.
-LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(6.9, -1.3), (7.9, -1.3)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
+# Each level's own objects: the crates of the day's catch, piled higher as the festival nears
+# (on the second day clear of the pier's lodge and chapel).
+LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(2.0, -1.3), (2.9, -1.3)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
 
 
 def level_template(level_id):

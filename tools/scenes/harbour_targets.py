@@ -1,7 +1,8 @@
 """The harbour's east pier, where the second day's guests use places other than the kiosks: a
 fish scale where a catch is weighed (a measure spot), a bathing hut (a changing room), the
 seamen's lodge (a hotel room), the chapel of the drowned (a funeral) and a bench for visitors
-(a visit). harbour.py calls layer() once, before it draws its walking graph: the pier's nodes
+(a visit); and by the quay's gap, a rack where nets are mended (a simple service), whose service
+opens the lodge, shut until then (a locked place opened during play). harbour.py calls layer() once, before it draws its walking graph: the pier's nodes
 join the harbour's there.
 
 Each place stands in a holder of its own, so the OrderTargets sheet switches it off in the days
@@ -18,21 +19,23 @@ AUTO, NONE = 2, 3
 NODES = {
     "MeasureNode": (4.2, -3.3), "RoomNode": (5.4, -3.3), "HotelNode": (7.0, -3.3), "FuneralNode": (8.6, -3.3),
     "RoomInsideNode": (5.4, -2.5), "HotelInsideNode": (7.0, -2.5), "FuneralInsideNode": (8.6, -2.5),
-    "BenchNode": (4.2, -4.5),
+    "BenchNode": (4.2, -4.5), "NetNode": (0.4, -4.5),
 }
 LINKS = [
     ("PierNode", E, "MeasureNode"), ("MeasureNode", E, "RoomNode"), ("RoomNode", E, "HotelNode"),
     ("HotelNode", E, "FuneralNode"), ("RoomNode", N, "RoomInsideNode"), ("HotelNode", N, "HotelInsideNode"),
     ("FuneralNode", N, "FuneralInsideNode"), ("MeasureNode", S, "BenchNode"),
+    ("GapNode", S, "NetNode"),
 ]
 
-# name, kind, the guest's node, the node inside, payment, picture.
+# name, kind, the guest's node, the node inside, payment, picture[, shut at first].
 ROOMS = [
     # The pier's guests pay as they are served: a walk to the cash box and back from here costs
     # the day its stars. Billed at the hut (Here), a swimmer waited for a worker that hints never
     # send (they point at the cash box only) and left with no hearts.
     ("Changing_Room", CHANGING_ROOM, "RoomNode", "RoomInsideNode", AUTO, "bathing_hut.png"),
-    ("Hotel_Room", HOTEL_ROOM, "HotelNode", "HotelInsideNode", AUTO, "lodge.png"),
+    # Shut until the net rack's service opens it.
+    ("Hotel_Room", HOTEL_ROOM, "HotelNode", "HotelInsideNode", AUTO, "lodge.png", True),
     # Mourners pay nothing.
     ("Funeral", FUNERAL, "FuneralNode", "FuneralInsideNode", NONE, "chapel.png"),
 ]
@@ -50,17 +53,35 @@ def target(place, kind, node, target_type, payment, **fields):
     return c
 
 
-def room(place, name, target_type, node, inside, payment, picture):
+def room(place, name, target_type, node, inside, payment, picture, shut=False):
     inside_ref = place.ref("PierTargets/%s_Place/%s/%s_Inside" % (name, name, name), "ROOT_PathTarget")
-    step = round(place.NODES[inside][1] - place.NODES[node][1], 3)
+    x, y = place.NODES[node]
+    step = round(place.NODES[inside][1] - y, 3)
     # The picture's door is at the inside node, just behind a guest who stands in it; the tap
-    # area covers the picture, from the guest's spot up.
+    # area covers the picture, from the guest's spot up. The picture stands beside the place,
+    # so a shut place still shows.
     tap = {"type": "BoxCollider2D", "size": [ROOM_SIZE[0], ROOM_SIZE[1]], "offset": [0, round(ROOM_SIZE[1] / 2, 3)]}
-    return holder(place, name, [place.obj(name, place.at(node), [
+    room = place.obj(name, place.at(node), [
         target(place, "OrderTargetChangingRoom", node, target_type, payment, insideTarget=inside_ref),
         place.path_target("TM_ServicePoint", node, N), tap,
-    ], [place.obj(name + "_Inside", (0, step, step), [place.path_target("ROOT_PathTarget", inside, N)]),
-        place.obj(name + "_Picture", (0, step - 0.05, step + 0.1), [place.renderer(picture)])])])
+    ], [place.obj(name + "_Inside", (0, step, step), [place.path_target("ROOT_PathTarget", inside, N)])])
+    if shut:
+        room["active"] = False
+    return holder(place, name, [room, place.obj(name + "_Picture", (x, y + step - 0.05, y + step + 0.1),
+                                                [place.renderer(picture)])])
+
+
+def net_rack(place):
+    # A simple service: a fisherman brings a torn net and Mia mends it at the rack; nothing is
+    # carried. Once it is mended, its owner, the lodge's keeper, opens the lodge.
+    return holder(place, "Net_Rack", [place.obj("Net_Rack", place.at("NetNode"), [
+        place.path_target("OrderTargetSimple", "NetNode", N, orderTargetType=0, paymentType=AUTO, spawnPoint=place.SPAWN,
+                          despawnPoint=place.DESPAWN, forcedDespawnPoint=place.FORCE_DESPAWN,
+                          serviceIcon=place.sprite("net.png", (0.5, 0.5))),
+        place.path_target("SimpleServicePoint", "NetNode", N,
+                          targetToUnlock=place.ref("PierTargets/Hotel_Room_Place/Hotel_Room", "OrderTargetChangingRoom")),
+        place.tap_area((1.2, 1.0)), place.renderer("net_rack.png", -1),
+    ])])
 
 
 def measure_spot(place):
@@ -85,6 +106,6 @@ def layer(place):
     """The pier's places; adds the pier's nodes to the harbour's graph, so it runs before the
     graph is drawn."""
     place.NODES.update(NODES)
-    place.LINKS.extend(LINKS)
-    return [place.obj("PierTargets", (0, 0, 0), children=[measure_spot(place), visit_bench(place),
+    place.LINKS.extend(link for link in LINKS if link not in place.LINKS)
+    return [place.obj("PierTargets", (0, 0, 0), children=[measure_spot(place), visit_bench(place), net_rack(place),
                                                           *[room(place, *r) for r in ROOMS]])]

@@ -13,7 +13,7 @@ import harbour  # noqa: E402
 import harbour_targets  # noqa: E402
 
 SHEET = os.path.join(HERE, "..", "sheets", "src", "harbour_gameplay", "OrderTargets.csv")
-PLACES = ["Measure_Spot", "Visit_Bench", "Changing_Room", "Hotel_Room", "Funeral"]
+PLACES = ["Measure_Spot", "Visit_Bench", "Changing_Room", "Hotel_Room", "Funeral", "Net_Rack"]
 
 
 def tap_areas(objects, at=(0.0, 0.0), path=""):
@@ -57,6 +57,17 @@ class PierTest(unittest.TestCase):
             rows = {row["#object"]: row for row in csv.DictReader(f)}
         for place in PLACES:
             self.assertEqual([rows[place][d] for d in ("#1", "#2", "#3")], ["", "open", ""], place)
+
+    def test_the_lodge_is_shut_until_the_net_racks_service_opens_it(self):
+        pier = {o["name"]: o for o in harbour_targets.layer(harbour.place)[0]["children"]}
+        lodge = pier["Hotel_Room_Place"]["children"][0]
+        self.assertEqual((lodge["name"], lodge.get("active", True)), ("Hotel_Room", False))
+        rack = pier["Net_Rack_Place"]["children"][0]
+        point = [c for c in rack["components"] if c["type"] == "SimpleServicePoint"][0]
+        self.assertTrue(point["targetToUnlock"]["ref"].endswith("/PierTargets/Hotel_Room_Place/Hotel_Room"))
+        # Only the lodge is shut: any other place would never open.
+        shut = [p for p, o in pier.items() if not o["children"][0].get("active", True)]
+        self.assertEqual(shut, ["Hotel_Room_Place"])
 
     def test_every_pier_node_is_joined_to_the_quays_graph(self):
         joined = {a for a, _, _ in harbour_targets.LINKS} | {b for _, _, b in harbour_targets.LINKS}
