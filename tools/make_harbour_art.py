@@ -304,6 +304,36 @@ def net_rack():
     return c
 
 
+def boat():
+    """A small rowing boat seen from the quay, oars shipped, 2.0 x 0.9 units."""
+    w, h = 120, 54
+    c = Canvas(w, h)
+
+    def hull(x, y):
+        return max(y - 50, 22 - y, abs(x - w / 2) - 56 + max(0, y - 30) * 0.9)
+    c.shape(hull, (0, 20, w, 52), lit(None, (236, 232, 224), (120, 150, 176), 22, 52))
+    d, box = rounded_box(w / 2, 24, 56, 2.5, 1.5)                       # the gunwale
+    c.shape(d, box, lambda x, y: STRIPE_RED)
+    for ox in (-30, 30):                                                # oars
+        d, box = rounded_box(w / 2 + ox, 18, 22, 1.6, 1.6)
+        c.shape(d, box, lambda x, y: WOOD_LIGHT)
+    return c
+
+
+def distant_sail():
+    """A far sailing boat crossing the bay, 0.9 x 0.9 units."""
+    s = 54
+    c = Canvas(s, s)
+
+    def sail(x, y):
+        return max(x - 30, 8 - y, (30 - x) * 1.2 - (44 - y))
+    c.shape(sail, (12, 8, 32, 44), lambda x, y: (250, 248, 240))
+    d, box = rounded_box(30, 47, 16, 3, 2)
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    return c
+
+
+ART.update({"boat": boat, "distant_sail": distant_sail})
 ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_scale": fish_scale, "bench": bench,
             "net": net, "net_rack": net_rack})
 

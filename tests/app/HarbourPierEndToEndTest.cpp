@@ -1,7 +1,7 @@
 // The harbour's second day, where guests also use the east pier's places: the fish scale (a
 // measure spot), the bathing hut (a changing room), the lodge (a hotel room), the chapel (a
 // funeral), the visitors' bench (a visit) and the net rack (a simple service), whose service
-// opens the lodge. A fresh save's autoplay plays the day alone.
+// opens the lodge, and a rowing boat at its mooring. A fresh save's autoplay plays the day alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +16,7 @@ using testsupport::FindLine;
 using testsupport::LogLine;
 using testsupport::Played;
 
-const testsupport::SharedRun kPier{"HarbourPier", "--level 5_2 --autoplay --seed 3 --fixed-dt 0.05 --frames 4000"};
+const testsupport::SharedRun kPier{"HarbourPier", "--level 5_2 --autoplay --seed 3 --fixed-dt 0.05 --frames 5000"};
 TEST(SharedRun, HarbourPier) { ASSERT_FALSE(kPier.Play().lines.empty()) << "the game logged nothing"; }
 
 const std::string kReached = "Path Walker reached target: ";
@@ -78,6 +78,20 @@ TEST(HarbourPierEndToEnd, TheNetIsMendedWithoutAnItemAndOnlyThenTheLodgeTakesAGu
     ASSERT_LT(mended, lines.size()) << testsupport::Tail(lines);
     const size_t lodged = FindLine(lines, {kReached, GuestAt(lines, "Hotel_Room"), "Hotel_Room"});
     EXPECT_LT(mended, lodged);
+}
+
+// The rower is served in the boat, rows out and is brought back to the mooring by the parking;
+// only then does the boat let the rower step off (it walks again), content.
+TEST(HarbourPierEndToEnd, TheRowerIsServedInTheBoatAndStepsOffOnlyWhenItIsBackContent) {
+    const Played played = kPier.Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const std::string rower = GuestAt(lines, "Rowing_Boat");
+    ASSERT_NE(rower, "") << testsupport::Tail(lines);
+    const size_t served = FindLine(lines, {"Order complete.", rower, "True"}, FindLine(lines, {kReached, rower, "Rowing_Boat"}));
+    ASSERT_LT(served, lines.size()) << testsupport::Tail(lines);
+    EXPECT_LT(FindLine(lines, {"Actor started playing animation.", rower, "walk"}, served), lines.size()) << "never stepped off";
+    EXPECT_EQ(FindLine(lines, {"Customer hearts changed: ", rower, "0"}, served), lines.size());
+    EXPECT_EQ(FindLine(lines, {"Customer checked out.", rower}, served), lines.size()) << "rowers pay as served";
 }
 
 TEST(HarbourPierEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {

@@ -151,8 +151,8 @@ def scene():
 
 
 # Each level's own objects: the crates of the day's catch, piled higher as the festival nears
-# (on the second day clear of the pier's lodge and chapel).
-LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(2.0, -1.3), (2.9, -1.3)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
+# (on the second day clear of the pier's boat, lodge and chapel).
+LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(1.8, -4.8), (2.7, -4.8)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
 
 
 def level_template(level_id):

@@ -2,7 +2,8 @@
 fish scale where a catch is weighed (a measure spot), a bathing hut (a changing room), the
 seamen's lodge (a hotel room), the chapel of the drowned (a funeral) and a bench for visitors
 (a visit); and by the quay's gap, a rack where nets are mended (a simple service), whose service
-opens the lodge, shut until then (a locked place opened during play). harbour.py calls layer() once, before it draws its walking graph: the pier's nodes
+opens the lodge, shut until then (a locked place opened during play); and a rowing boat at its
+mooring (a boat in an order-target slot, brought back by a parking). harbour.py calls layer() once, before it draws its walking graph: the pier's nodes
 join the harbour's there.
 
 Each place stands in a holder of its own, so the OrderTargets sheet switches it off in the days
@@ -19,13 +20,13 @@ AUTO, NONE = 2, 3
 NODES = {
     "MeasureNode": (4.2, -3.3), "RoomNode": (5.4, -3.3), "HotelNode": (7.0, -3.3), "FuneralNode": (8.6, -3.3),
     "RoomInsideNode": (5.4, -2.5), "HotelInsideNode": (7.0, -2.5), "FuneralInsideNode": (8.6, -2.5),
-    "BenchNode": (4.2, -4.5), "NetNode": (0.4, -4.5),
+    "BenchNode": (4.2, -4.5), "NetNode": (0.4, -4.5), "MooringNode": (3.0, -1.6),
 }
 LINKS = [
     ("PierNode", E, "MeasureNode"), ("MeasureNode", E, "RoomNode"), ("RoomNode", E, "HotelNode"),
     ("HotelNode", E, "FuneralNode"), ("RoomNode", N, "RoomInsideNode"), ("HotelNode", N, "HotelInsideNode"),
     ("FuneralNode", N, "FuneralInsideNode"), ("MeasureNode", S, "BenchNode"),
-    ("GapNode", S, "NetNode"),
+    ("GapNode", S, "NetNode"), ("PierNode", N, "MooringNode"),
 ]
 
 # name, kind, the guest's node, the node inside, payment, picture[, shut at first].
@@ -102,10 +103,43 @@ def visit_bench(place):
     ], [place.obj("Visit_Bench_Seat", (0, 0.2, 0.2), [place.renderer("bench.png"), {"type": "Chair"}])])])
 
 
+BOAT = 3
+BOAT_AT = (3.0, -1.25)   # on the water at the quay's edge, above the mooring node
+BOAT_AWAY = 9.0          # where a boat back from its trip waits to moor: off the view's right
+
+
+def rowing_boat(place):
+    # A rower takes the boat out: seated, served a tea at the mooring, rows away behind the stall
+    # while a far sail crosses the bay, then waits off the pier for the mooring to be free, which
+    # the parking brings it back into; there the rower pays (as served) and leaves.
+    x, y = BOAT_AT
+    here = "PierTargets/Boat_Place/"
+    slot = place.ref(here + "Boat_Mooring", "OrderTargetSlot")
+    boat = place.obj("Rowing_Boat", (x, y, -1.0), [
+        target(place, "OrderTargetBoat", "MooringNode", BOAT, AUTO, sailingOutDistance=-7.0, speed=2.0,
+               chairs=[place.ref(here + "Rowing_Boat/Boat_Seat", "Chair")], distantBoat=place.ref(here + "Distant_Sail")),
+        place.path_target("TM_ServicePoint", "MooringNode", N), place.tap_area((1.6, 1.0)), place.renderer("boat.png"),
+    ], [place.obj("Boat_Seat", (0, 0.2, -0.01), [{"type": "Chair"}])])
+    sail = place.obj("Distant_Sail", (-11.0, 0.4, 0.3), [place.renderer("distant_sail.png", -3)])
+    sail["active"] = False
+    return holder(place, "Boat", [
+        boat,
+        place.obj("Boat_Mooring", (x, y, -1.0), [{"type": "OrderTargetSlot", "node": place.node_ref("MooringNode"),
+                                                   "spawnPoint": place.SPAWN, "despawnPoint": place.DESPAWN,
+                                                   "queueSpot": place.ref(here + "Boat_Waiting")}]),
+        place.obj("Boat_Waiting", (x + BOAT_AWAY, y, -1.0)),
+        place.obj("Boat_Parking", (0, 0, 0), [{"type": "OrderTargetParking", "orderTargetSlots": [slot]}]),
+        sail,
+        place.obj("Distant_Sail_Launcher", (-11.0, 0.4, 0.3), tag="DistantBoatLauncher"),
+        place.obj("Distant_Sail_Catcher", (11.0, 0.4, 0.3), tag="DistantBoatCatcher"),
+    ])
+
+
 def layer(place):
     """The pier's places; adds the pier's nodes to the harbour's graph, so it runs before the
     graph is drawn."""
     place.NODES.update(NODES)
     place.LINKS.extend(link for link in LINKS if link not in place.LINKS)
     return [place.obj("PierTargets", (0, 0, 0), children=[measure_spot(place), visit_bench(place), net_rack(place),
+                                                          rowing_boat(place),
                                                           *[room(place, *r) for r in ROOMS]])]

@@ -13,7 +13,7 @@ import harbour  # noqa: E402
 import harbour_targets  # noqa: E402
 
 SHEET = os.path.join(HERE, "..", "sheets", "src", "harbour_gameplay", "OrderTargets.csv")
-PLACES = ["Measure_Spot", "Visit_Bench", "Changing_Room", "Hotel_Room", "Funeral", "Net_Rack"]
+PLACES = ["Measure_Spot", "Visit_Bench", "Changing_Room", "Hotel_Room", "Funeral", "Net_Rack", "Rowing_Boat"]
 
 
 def tap_areas(objects, at=(0.0, 0.0), path=""):
