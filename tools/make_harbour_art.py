@@ -8,7 +8,9 @@ with a soft shadow under what stands on the planks.
 - the fish stall (the worker's counter, with its awning) and the tea urn beside it;
 - the items customers order and workers carry: a grilled fish on a plate and a mug of tea;
 - a mooring bollard and a stack of crates, the quay's dressing (the crates are the cash box too),
-  and the café's floor mark where a guest waits in the queue.
+  and the café's floor mark where a guest waits in the queue;
+- the east pier's places (day 5_2): a bathing hut, the seamen's lodge, a chapel, a fish scale and
+  a bench, and the net rack by the quay's gap with the torn net its guests bring;
 - the festival eve's goods (day 5_3): the rope reel, the chart rack, the lantern frames' table,
   the candle box and the ice chest with what they make, the signpost of the way asked for, the
   torn net in its three looks, the bunting in its two and the gull over the crates.
@@ -421,6 +423,157 @@ def bunting(shift):
 
 FESTIVAL_EVE_ART.update({"net_torn": lambda: net(0), "net_half": lambda: net(1), "net_mended": lambda: net(2),
                          "bunting_a": lambda: bunting(1), "bunting_b": lambda: bunting(-1)})
+# --- The east pier's places (tools/scenes/harbour_targets.py) ----------------------------------
+
+def shed(wall, roof, door, sign):
+    """A small wooden building seen from the quay, 1.5 x 2.4 units: planked walls, a pitched roof,
+    an open door at the bottom middle and a sign over it (sign draws on the canvas)."""
+    w, h = 90, 144
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 42, 4)
+    d, box = rounded_box(w / 2, 96, 40, 44, 3)                          # the walls
+    c.shape(d, box, lit(None, wall, tuple(v * 0.72 for v in wall), 52, 140))
+    for i in range(1, 6):                                               # their planks
+        d, box = rounded_box(w / 2 - 40 + i * 13.3, 98, 0.8, 40, 0.8)
+        c.shape(d, box, lambda x, y: tuple(v * 0.6 for v in wall))
+
+    def gable(x, y):
+        return max(y - 56, abs(x - w / 2) * 0.62 - (y - 14))
+    c.shape(gable, (0, 10, w, 58), lit(None, roof, tuple(v * 0.7 for v in roof), 14, 58))
+    d, box = rounded_box(w / 2, 116, 13, 24, 3)                         # the open door
+    c.shape(d, box, lambda x, y: door)
+    sign(c, w / 2, 66)
+    return c
+
+
+def bathing_hut():
+    """A striped bathing hut with a towel over its sign."""
+    def sign(c, x0, y0):
+        d, box = rounded_box(x0, y0, 14, 6, 2)
+        c.shape(d, box, lambda x, y: STRIPE_WHITE)
+        d, box = rounded_box(x0, y0, 14, 1.6, 1)
+        c.shape(d, box, lambda x, y: STRIPE_RED)
+    return shed((120, 178, 214), STRIPE_RED, (46, 70, 92), sign)
+
+
+def lodge():
+    """The seamen's lodge: a green house with a lit window and a key on its sign."""
+    def sign(c, x0, y0):
+        d, box = rounded_box(x0, y0, 12, 7, 2)
+        c.shape(d, box, lambda x, y: CREAM)
+        d, box = ellipse(x0 - 5, y0, 3, 3)
+        c.shape(outline(d, 1.4), box, lambda x, y: (176, 120, 44))
+        d, box = rounded_box(x0 + 3, y0, 6, 1.2, 1)
+        c.shape(d, box, lambda x, y: (176, 120, 44))
+    return shed((118, 164, 112), (120, 70, 52), (250, 214, 130), sign)
+
+
+def chapel():
+    """The little chapel of the drowned: white walls, a grey roof and a wreath over the door."""
+    def sign(c, x0, y0):
+        d, box = ellipse(x0, y0, 9, 9)
+        c.shape(outline(d, 3.0), box, lambda x, y: (70, 120, 70))
+        d, box = ellipse(x0, y0 + 7, 3, 2)
+        c.shape(d, box, lambda x, y: (150, 60, 80))
+    return shed((236, 232, 224), (110, 114, 126), (60, 52, 64), sign)
+
+
+def fish_scale():
+    """A platform scale for the catch, on the planks: 1.0 x 0.6 units."""
+    w, h = 60, 36
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 2, 28, 3)
+    d, box = rounded_box(w / 2, 26, 26, 6, 2)                           # the platform
+    c.shape(d, box, lambda x, y: mix((150, 156, 170), (90, 96, 110), (y - 20) / 12))
+    d, box = ellipse(w / 2, 11, 9, 9)                                   # the dial
+    c.shape(d, box, lambda x, y: CREAM)
+    c.shape(outline(d, 1.6), box, lambda x, y: (70, 74, 86))
+    d, box = rounded_box(w / 2 + 2, 9, 4, 0.8, 0.8)                     # its needle
+    c.shape(d, box, lambda x, y: STRIPE_RED)
+    return c
+
+
+def bench():
+    """A wooden bench for visitors, 1.4 x 0.8 units."""
+    w, h = 84, 48
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 38, 3)
+    for px in (14, w - 14):                                             # legs
+        d, box = rounded_box(px, 36, 3, 9, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 26, 38, 4, 2)                           # seat
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 22, 30))
+    d, box = rounded_box(w / 2, 10, 36, 4, 2)                           # back rest
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 6, 14))
+    return c
+
+
+def net_lines(c, x0, y0, x1, y1, step, colour):
+    for k in range(int((x1 - x0) // step) + 1):                        # a diamond mesh
+        for sign in (1, -1):
+            def strand(x, y, k=k, sign=sign):
+                return abs((x - x0 - k * step) - sign * (y - y0)) - 0.7
+            c.shape(strand, (x0, y0, x1, y1), lambda x, y: colour)
+
+
+def pier_net():
+    """A torn fishing net, the net rack's service in the guest's bubble, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2, s / 2, 19, 17)
+    c.shape(d, box, lambda x, y: (246, 240, 226))
+    net_lines(c, 8, 10, 40, 38, 8, ROPE)
+    d, box = ellipse(s / 2 + 5, s / 2 + 3, 5, 4)                        # the tear
+    c.shape(d, box, lambda x, y: (246, 240, 226))
+    return c
+
+
+def net_rack():
+    """A wooden rack with a net hung to dry, 1.2 x 1.0 units."""
+    w, h = 72, 60
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 32, 3)
+    for px in (8, w - 8):                                               # its posts
+        d, box = rounded_box(px, 32, 2.5, 26, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 8, 32, 2.5, 1)                          # the bar
+    c.shape(d, box, lambda x, y: WOOD_LIGHT)
+    net_lines(c, 12, 10, 60, 44, 8, ROPE)
+    return c
+
+
+def boat():
+    """A small rowing boat seen from the quay, oars shipped, 2.0 x 0.9 units."""
+    w, h = 120, 54
+    c = Canvas(w, h)
+
+    def hull(x, y):
+        return max(y - 50, 22 - y, abs(x - w / 2) - 56 + max(0, y - 30) * 0.9)
+    c.shape(hull, (0, 20, w, 52), lit(None, (236, 232, 224), (120, 150, 176), 22, 52))
+    d, box = rounded_box(w / 2, 24, 56, 2.5, 1.5)                       # the gunwale
+    c.shape(d, box, lambda x, y: STRIPE_RED)
+    for ox in (-30, 30):                                                # oars
+        d, box = rounded_box(w / 2 + ox, 18, 22, 1.6, 1.6)
+        c.shape(d, box, lambda x, y: WOOD_LIGHT)
+    return c
+
+
+def distant_sail():
+    """A far sailing boat crossing the bay, 0.9 x 0.9 units."""
+    s = 54
+    c = Canvas(s, s)
+
+    def sail(x, y):
+        return max(x - 30, 8 - y, (30 - x) * 1.2 - (44 - y))
+    c.shape(sail, (12, 8, 32, 44), lambda x, y: (250, 248, 240))
+    d, box = rounded_box(30, 47, 16, 3, 2)
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    return c
+
+
+ART.update({"boat": boat, "distant_sail": distant_sail})
+ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_scale": fish_scale, "bench": bench,
+            "net": pier_net, "net_rack": net_rack})
 
 
 def main(data=DATA):

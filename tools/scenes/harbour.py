@@ -8,7 +8,8 @@ their queues and the cash box that heads their checkout line, the fish stall and
 with the items they make, the worker's spawn "Spawn_mia", the empty "Customers" and
 "Operatives" parents, the gameplay core, the location connector, the camera configuration and
 the mechanic's in-game menu (the HUD of tools/scenes/time_management.py). It also writes the
-levels' own objects, data/templates/5_1.json to 5_3.json.
+levels' own objects, data/templates/5_1.json to 5_3.json. The east pier's places, which the second
+day opens, come from tools/scenes/harbour_targets.py.
 Names of order targets and items are the ones the harbour_gameplay sheets use.
 
 The places are built by tools/scenes/cafe.py's helpers, which read the scene's root, its nodes
@@ -23,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import cafe as place  # noqa: E402
+import harbour_targets  # noqa: E402
 import json_splice  # noqa: E402
 from time_management import tm_ingame_menu  # noqa: E402
 import harbour_items  # noqa: E402
@@ -121,11 +123,21 @@ def makers():
     ]
 
 
+def east_of_pier(front):
+    """The front line goes on east of the pier through every day's places, west to east: each
+    day shows only its own, but they share the one walking graph."""
+    chain = ["PierNode"] + sorted(front, key=lambda node: place.NODES[node][0])
+    return [(a, E, b) for a, b in zip(chain, chain[1:])]
+
+
 def layer():
+    # Before the graph: these add their nodes to it.
+    days = [*harbour_items.layer(), *harbour_targets.layer(place)]
+    place.LINKS.extend(link for link in east_of_pier(harbour_items.FRONT + harbour_targets.FRONT) if link not in place.LINKS)
     spawn = place.obj("WorkerPlaces", (0, 0, 0), children=[
         place.obj("Spawn_mia", place.at("StallNode"), [{"type": "SpawnPoint", "spawn": place.node_ref("StallNode")}])])
     return [
-        *harbour_items.layer(),  # before the graph: it adds nodes to it
+        *days,
         *backdrop(), place.path_graph(), story_targets(), place.obj("StoryGrid", (0, -8.4, 0), [{"type": "StoryGrid"}]),
         customer_places(), order_targets(), *makers(), spawn, place.camera_config(),
         place.obj("Customers", (0, 0, 0)), place.obj("Operatives", (0, 0, 0)),
@@ -149,8 +161,9 @@ def scene():
     return {"objects": [root, tm_ingame_menu()]}
 
 
-# Each level's own objects: the crates of the day's catch, piled higher as the festival nears.
-LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(6.9, -1.3), (7.9, -1.3)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
+# Each level's own objects: the crates of the day's catch, piled higher as the festival nears
+# (on the second day clear of the pier's boat, lodge and chapel).
+LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(1.8, -4.8), (2.7, -4.8)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
 
 
 def level_template(level_id):

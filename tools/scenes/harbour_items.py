@@ -31,7 +31,9 @@ AUTO_PAY = 2
 NODES = {"RopeNode": (1.7, -1.5), "ChartNode": (2.9, -1.5), "FrameNode": (4.1, -1.5), "CandleNode": (5.3, -1.5),
          "IceNode": (4.6, -3.3), "NetNode": (6.4, -3.3), "MooringNode": (6.4, -4.4)}
 LINKS = [("StallEndNode", E, "RopeNode"), ("RopeNode", E, "ChartNode"), ("ChartNode", E, "FrameNode"),
-         ("FrameNode", E, "CandleNode"), ("PierNode", E, "IceNode"), ("IceNode", E, "NetNode"), ("NetNode", S, "MooringNode")]
+         ("FrameNode", E, "CandleNode"), ("NetNode", S, "MooringNode")]
+# The front line's nodes: harbour.py strings them east of the pier with the other days' ones.
+FRONT = ["IceNode", "NetNode"]
 
 # Switched on by 5_3's script (TOGGLE), in this order.
 SHOWN_ON_FESTIVAL_EVE = ["RopeReel", "ChartRack", "LanternFrames", "CandleBox", "IceChest", "NetLauncher", "TornNetPlace",

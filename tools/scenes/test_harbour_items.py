@@ -61,7 +61,10 @@ class FestivalEveTest(unittest.TestCase):
 
     def test_no_tap_area_of_the_festival_eve_lies_over_another(self):
         mine = {name for name, _ in tapped(harbour_items.layer())}
-        areas = tapped(layer())
+        # The pier's places are shut on the festival eve (the OrderTargets sheet), so they are
+        # never there to be tapped beside these.
+        objects = layer()
+        areas = tapped([o for o in objects if o["name"] != "PierTargets"])
         for name, (ax0, ax1, ay0, ay1) in areas:
             if name not in mine:
                 continue
