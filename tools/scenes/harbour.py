@@ -25,6 +25,7 @@ sys.dont_write_bytecode = True
 import cafe as place  # noqa: E402
 import json_splice  # noqa: E402
 from time_management import tm_ingame_menu  # noqa: E402
+import harbour_people  # noqa: E402
 
 ROOT = "5_harbour"
 ART = "art/harbour/"
@@ -131,6 +132,7 @@ def layer():
         place.obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector", "customerGlobalSpawnPoint": place.SPAWN,
                                                     "customerGlobalDespawnPoint": place.DESPAWN,
                                                     "customerGlobalForceDespawnPoint": place.FORCE_DESPAWN}]),
+        *harbour_people.objects(),
     ]
 
 
