@@ -222,7 +222,22 @@ def bench():
     return c
 
 
-PEOPLE_ART = {"bun_basket": bun_basket, "bun": bun, "bench": bench}
+def ticket():
+    """Greta's ferry ticket, the key a sailor carries, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = rounded_box(s / 2, s / 2, 18, 11, 2)
+    c.shape(d, box, lit(None, CREAM, (214, 204, 180), 13, 35))
+    d, box = rounded_box(s / 2 - 9, s / 2, 1, 9, 1)                      # the tear-off line
+    c.shape(d, box, lambda x, y: (170, 150, 120))
+    d, box = rounded_box(s / 2 + 4, s / 2 - 3, 9, 2, 1)                 # printed lines
+    c.shape(d, box, lambda x, y: SEA_DARK)
+    d, box = rounded_box(s / 2 + 4, s / 2 + 3, 6, 1.5, 1)
+    c.shape(d, box, lambda x, y: STRIPE_RED)
+    return c
+
+
+PEOPLE_ART = {"bun_basket": bun_basket, "bun": bun, "bench": bench, "ticket": ticket}
 
 
 ART = {"backdrop": backdrop, "quay": quay, "fish_stall": fish_stall, "tea_urn": tea_urn, "fish": fish, "tea": tea,

@@ -135,6 +135,15 @@ TEST(HarbourEndToEnd, TheFirstDayPlaysEveryKeywordOfItsPeopleWithoutAReport) {
         EXPECT_EQ(started, times) << kind;
     }
     for (const char* worker : {"nell", "otto"}) EXPECT_LT(FindLine(lines, {"Operative Idle:", worker}), end) << worker;
+    // STATE gave the sailors their kit bags: they walk with the bag, never without.
+    int withBag = 0;
+    for (size_t at = 0; at < end; ++at) {
+        const LogLine& line = lines[at];
+        if (!testsupport::Has(line, "Actor started playing animation.") || line.size() < 7 || line[4].rfind("ben", 0) != 0) continue;
+        EXPECT_NE(line[6], "walk") << "a sailor without his bag at line " << at;
+        if (line[6] == "walk_bag") ++withBag;
+    }
+    EXPECT_GT(withBag, 0);
     // Each of these is what a set-up or an order parameter reports when its scene part is missing.
     for (const char* report : {"Could not find actor on the scene", "Operative was not initialized", "has not found home ActionOperativeTarget",
                                "Place not found", "Target not found", "Actor already is a story customer", "Could not set key",
@@ -201,7 +210,10 @@ TEST(HarbourEndToEnd, TheHarbourMasterWalksToTheTappedBenchAndBackToHisPost) {
     ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
     const size_t atBench = FindLine(lines, {"Path Walker reached target: ", "hal", "Bench"});
     ASSERT_LT(atBench, end) << "the taps did not send Hal";
-    EXPECT_LT(FindLine(lines, {"Path Walker reached target: ", "hal", "HalHome"}, atBench), end);
+    const size_t home = FindLine(lines, {"Path Walker reached target: ", "hal", "HalHome"}, atBench);
+    EXPECT_LT(home, end);
+    // He cheered the sailor there up rather than turning back.
+    EXPECT_LT(FindLine(lines, {"Actor started playing animation.", "hal", "work"}, atBench), home);
 }
 
 // A fresh save that the autoplay plays through the harbour's three days on the default

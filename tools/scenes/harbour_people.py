@@ -73,7 +73,7 @@ def people_places():
         # Where Greta steps ashore and where she goes when sent back to her ferry.
         place.obj("quayside", place.at("PierNode"), [place.path_target("ROOT_PathTarget", "PierNode", W),
                                                      place.path_target("CustomerTarget", "PierNode", W)]),
-        place.item("FerryTicket", place.VIRTUAL, "crates.png"),
+        place.item("FerryTicket", place.VIRTUAL, "ticket.png"),
     ])
 
 
