@@ -5,7 +5,8 @@ guest's place sends him to cheer that guest up), Greta's places (the ferry's ski
 story guest) and the ferry ticket she carries as a key.
 
 Every place here is used by the first day's script only; the OrderTargets sheet leaves the
-bench and Greta's spot shut on the other days, and nothing else here acts unless a row names it.
+bench (with the basket) and Greta's spot shut on the other days, and nothing else here acts
+unless a row names it.
 The places reuse cafe.py's helpers, already pointed at the harbour by harbour.py.
 """
 import cafe as place
@@ -26,13 +27,16 @@ def spawn(actor, node):
 
 
 def bun_basket():
-    # Otto's: only the second helper fetches buns here.
+    # Otto's: only the second helper fetches buns here. It stands in the bench's holder, so it is
+    # shut with the bench on the days without Otto.
     basket = place.maker("BunBasket", (1.5, -1.3, -1.3), "bun_basket.png", "StallEndNode", "bun", place.FOOD, "bun.png",
                          (1.2, 1.4))
     for component in basket["components"]:
         if component["type"] == "OperativeTarget":
             component["operativeRole"] = HELPER2
             component["workDirection"] = E
+        if component["type"] == "ItemMaker":
+            component["recipes"] = [{"output": place.ref("Bench_Place/BunBasket/bun", "Item")}]
     return basket
 
 
@@ -47,6 +51,7 @@ def bench():
             place.path_target("TM_ServicePoint", "GapNode", N, operativeRole=HELPER2, cleaner=HELPER1),
             place.path_target("ActionOperativeTarget", "GapNode", N, _operativeRole=0, _operativeAction=ADD_HEART),
         ]),
+        bun_basket(),
     ])
 
 
@@ -78,4 +83,4 @@ def people_places():
 
 
 def objects():
-    return [people_places(), bun_basket(), bench(), greta_spot()]
+    return [people_places(), bench(), greta_spot()]
