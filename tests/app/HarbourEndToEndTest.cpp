@@ -24,9 +24,10 @@ using testsupport::Played;
 
 const std::string kHarbourArgs = "--level 5_1 --autoplay --seed 3 --fixed-dt 0.05 --frames 3000 --width 1280 --height 720";
 const std::string kRequests = "requests.txt";
-// The autoplay sends no action worker anywhere, so a player's taps do: the harbour master's
-// post, then the bench, once the day is under way.
-const std::string kHarbourMasterTaps = "wait 20\nclick HalHome\nclick Bench\n";
+// The autoplay taps neither an action worker nor a clickable actor, so a player's taps do: the
+// harbour master's post, then the bench, once the day is under way; then Greta, as soon as the
+// script has made her tappable.
+const std::string kHarbourMasterTaps = "wait 20\nclick HalHome\nclick Bench\nclick greta\n";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
@@ -214,6 +215,17 @@ TEST(HarbourEndToEnd, TheHarbourMasterWalksToTheTappedBenchAndBackToHisPost) {
     EXPECT_LT(home, end);
     // He cheered the sailor there up rather than turning back.
     EXPECT_LT(FindLine(lines, {"Actor started playing animation.", "hal", "work"}, atBench), home);
+}
+
+// A tap on Greta, once CLICKABLE_ACTOR has made her clickable, sends her home to the gangway.
+TEST(HarbourEndToEnd, ATapOnGretaSendsHerBackToTheGangwayOnceSheIsClickable) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t clickable = FindLine(lines, {"Timeline event started.", "TimeManagement::TimelineEventCLICKABLEACTOR"});
+    ASSERT_LT(clickable, lines.size());
+    const size_t home = FindLine(lines, {"Path Walker reached target: ", "greta", "gangway"});
+    ASSERT_LT(home, lines.size()) << "the tap did not send her";
+    EXPECT_GT(home, clickable) << "she went home before she could be tapped";
 }
 
 // A fresh save that the autoplay plays through the harbour's three days on the default
