@@ -184,6 +184,67 @@ def crates():
     return c
 
 
+# --- The harbour's people's places: Otto's bun basket and the bench by the pier ---------------
+def bun_basket():
+    """A wicker basket of buns on a crate, 1.2 x 1.4 units."""
+    w, h = 72, 84
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 32, 3)
+    d, box = rounded_box(w / 2, 64, 30, 16, 2)                          # the crate it stands on
+    c.shape(d, box, lit(None, (214, 170, 110), (150, 100, 56), 48, 80))
+    d, box = ellipse(w / 2, 40, 30, 14)                                 # the basket
+    c.shape(d, box, lambda x, y: (196, 150, 84) if int((x + y) // 4) % 2 else (160, 116, 60))
+    for bx, by in ((-14, 30), (0, 26), (14, 30), (-7, 22), (7, 22)):    # buns on top
+        d, box = ellipse(w / 2 + bx, by, 9, 7)
+        c.shape(d, box, lambda x, y, by=by: mix((236, 190, 110), (176, 112, 50), (y - by + 7) / 14))
+    return c
+
+
+def bun():
+    """A round bun with seeds, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2, 28, 16, 12)
+    c.shape(d, box, lambda x, y: mix((240, 196, 116), (172, 108, 46), (y - 16) / 24))
+    for sx, sy in ((-6, 22), (0, 19), (6, 22), (-3, 26), (4, 27)):
+        d, box = ellipse(s / 2 + sx, sy, 1.4, 0.9)
+        c.shape(d, box, lambda x, y: CREAM)
+    return c
+
+
+def gap_bench():
+    """A wooden bench by the pier, 1.8 x 1.0 units."""
+    w, h = 108, 60
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 48, 3)
+    for lx in (16, w - 16):                                             # legs
+        d, box = rounded_box(lx, 44, 3, 12, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 30, 50, 5, 2)                           # the seat
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 25, 35))
+    d, box = rounded_box(w / 2, 12, 48, 4, 2)                           # the back
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 8, 16))
+    return c
+
+
+def ticket():
+    """Greta's ferry ticket, the key a sailor carries, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = rounded_box(s / 2, s / 2, 18, 11, 2)
+    c.shape(d, box, lit(None, CREAM, (214, 204, 180), 13, 35))
+    d, box = rounded_box(s / 2 - 9, s / 2, 1, 9, 1)                      # the tear-off line
+    c.shape(d, box, lambda x, y: (170, 150, 120))
+    d, box = rounded_box(s / 2 + 4, s / 2 - 3, 9, 2, 1)                 # printed lines
+    c.shape(d, box, lambda x, y: SEA_DARK)
+    d, box = rounded_box(s / 2 + 4, s / 2 + 3, 6, 1.5, 1)
+    c.shape(d, box, lambda x, y: STRIPE_RED)
+    return c
+
+
+PEOPLE_ART = {"bun_basket": bun_basket, "bun": bun, "gap_bench": gap_bench, "ticket": ticket}
+
+
 ART = {"backdrop": backdrop, "quay": quay, "fish_stall": fish_stall, "tea_urn": tea_urn, "fish": fish, "tea": tea,
        "bollard": bollard, "crates": crates, "queue_mark": queue_mark}
 
@@ -576,9 +637,48 @@ ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_
             "net": pier_net, "net_rack": net_rack})
 
 
+# --- The harbour's people -------------------------------------------------------------------
+# Drawn by the story actors' rig (make_actors.py), as the café's guests are, in the quay's
+# colours: Nell the deckhand in her yellow oilskin and Otto the baker with his apron help Mia;
+# Hal the harbour master lends a hand when called; Greta, who runs the ferry, is the day's
+# story guest. Their skeletons and templates travel in
+# the episode's own bundle.
+import make_actors  # noqa: E402
+
+PEOPLE = {
+    "nell": {"skin": [0.95, 0.78, 0.64, 1], "hair": [0.85, 0.55, 0.2, 1], "shirt": [0.96, 0.8, 0.2, 1],
+             "trousers": [0.2, 0.3, 0.45, 1], "shoes": [0.15, 0.15, 0.18, 1], "ponytail": True,
+             "coat": [0.96, 0.8, 0.2, 1], "scarf": [0.2, 0.3, 0.45, 1], "hat": [0.96, 0.8, 0.2, 1],
+             "bag": [0.45, 0.35, 0.2, 1]},
+    "otto": {"skin": [0.8, 0.6, 0.45, 1], "hair": [0.3, 0.2, 0.15, 1], "shirt": [0.92, 0.9, 0.86, 1],
+             "trousers": [0.3, 0.3, 0.34, 1], "shoes": [0.3, 0.2, 0.14, 1], "apron": [0.85, 0.68, 0.45, 1],
+             "coat": [0.4, 0.3, 0.25, 1], "scarf": [0.75, 0.3, 0.25, 1], "hat": [0.95, 0.95, 0.95, 1],
+             "bag": [0.5, 0.32, 0.2, 1]},
+    "hal": {"skin": [0.74, 0.55, 0.42, 1], "hair": [0.25, 0.22, 0.2, 1], "shirt": [0.85, 0.85, 0.88, 1],
+            "trousers": [0.15, 0.18, 0.28, 1], "shoes": [0.12, 0.12, 0.14, 1], "cap": [0.1, 0.12, 0.22, 1],
+            "beard": [0.25, 0.22, 0.2, 1], "coat": [0.1, 0.12, 0.22, 1], "scarf": [0.8, 0.7, 0.3, 1],
+            "hat": [0.1, 0.12, 0.22, 1], "bag": [0.4, 0.3, 0.2, 1]},
+    "greta": {"skin": [0.97, 0.8, 0.7, 1], "hair": [0.6, 0.6, 0.64, 1], "shirt": [0.2, 0.35, 0.6, 1],
+              "trousers": [0.18, 0.2, 0.3, 1], "shoes": [0.2, 0.14, 0.1, 1], "cap": [0.12, 0.18, 0.35, 1],
+              "coat": [0.18, 0.25, 0.45, 1], "scarf": [0.9, 0.9, 0.92, 1], "hat": [0.12, 0.18, 0.35, 1],
+              "bag": [0.45, 0.3, 0.2, 1]},
+}
+
+
+def people(data):
+    skeletons, templates = os.path.join(data, "skeletons"), os.path.join(data, "templates")
+    for name, look in PEOPLE.items():
+        for suffix, (build, facing) in make_actors.FACINGS.items():
+            rig = build(look)
+            make_actors.write_json(os.path.join(skeletons, name + suffix + ".skeleton.json"),
+                                   rig.document(make_actors.animations(facing, look)))
+        make_actors.write_json(os.path.join(templates, name + ".json"), make_actors.template_document(name))
+
+
 def main(data=DATA):
-    for name, make in {**ART, **FESTIVAL_EVE_ART}.items():
+    for name, make in {**ART, **FESTIVAL_EVE_ART, **PEOPLE_ART}.items():
         make().save(os.path.join(data, "art", "harbour", name + ".png"))
+    people(data)
 
 
 if __name__ == "__main__":

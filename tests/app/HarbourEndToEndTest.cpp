@@ -24,18 +24,22 @@ using testsupport::Played;
 
 const std::string kHarbourArgs = "--level 5_1 --autoplay --seed 3 --fixed-dt 0.05 --frames 3000 --width 1280 --height 720";
 const std::string kRequests = "requests.txt";
+// The autoplay taps neither an action worker nor a clickable actor, so a player's taps do: the
+// harbour master's post, then the bench, once the day is under way; then Greta, as soon as the
+// script has made her tappable.
+const std::string kHarbourMasterTaps = "wait 20\nclick HalHome\nclick Bench\nclick greta\n";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
 TEST(SharedRun, HarbourFirstDay) {
     testsupport::HttpTestServer server(fs::path(GAME_TEST_DATA_DIR) / "packs");
-    const testsupport::SharedRun run{"HarbourFirstDay", kHarbourArgs + " --content-url " + server.BaseUrl()};
+    const testsupport::SharedRun run{"HarbourFirstDay", kHarbourArgs + " --content-url " + server.BaseUrl(), kHarbourMasterTaps};
     ASSERT_FALSE(run.Play().lines.empty()) << "the game logged nothing";
     std::ofstream requests(run.Folder() / kRequests);
     for (const std::string& path : server.RequestedPaths()) requests << path << "\n";
 }
 
-Played Read() { return testsupport::SharedRun{"HarbourFirstDay", kHarbourArgs}.Read(); }
+Played Read() { return testsupport::SharedRun{"HarbourFirstDay", kHarbourArgs, kHarbourMasterTaps}.Read(); }
 
 std::vector<std::string> Requests() {
     std::vector<std::string> out;
@@ -108,6 +112,120 @@ TEST(HarbourEndToEnd, TheDownloadPopupCoversTheLoadingAndTheDayIsWonWithTwoStars
     for (const auto& star : stars) earned += star.get<int>() >= 0 ? 1 : 0;
     EXPECT_GE(earned, 2) << stars.dump();
     EXPECT_EQ(Errors(lines), "");
+}
+
+// --- The first day's people: two helpers, the harbour master and Greta, the story guest ---
+
+double Seconds(const LogLine& line) { return std::stod(line.at(0)); }
+
+size_t DayEnd(const std::vector<LogLine>& lines) { return FindLine(lines, {"Level complete.", "5_1"}); }
+
+TEST(HarbourEndToEnd, TheFirstDayPlaysEveryKeywordOfItsPeopleWithoutAReport) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t end = DayEnd(lines);
+    ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
+    const std::vector<std::pair<std::string, int>> kinds = {
+        {"TimeManagement::TimelineEventINITPC", 3}, {"TimeManagement::TimelineEventINITAO", 1},
+        {"TimeManagement::TimelineEventINITSC", 1}, {"TimeManagement::TimelineEventSTATE", 1},
+        {"TimeManagement::TimelineEventCLICKABLEACTOR", 1}, {"TimeManagement::TimelineEventORDER", 8}};
+    for (const auto& [kind, times] : kinds) {
+        int started = 0;
+        for (size_t at = 0; at < end; ++at)
+            if (testsupport::Has(lines[at], "Timeline event started.") && testsupport::Has(lines[at], kind)) ++started;
+        EXPECT_EQ(started, times) << kind;
+    }
+    for (const char* worker : {"nell", "otto"}) EXPECT_LT(FindLine(lines, {"Operative Idle:", worker}), end) << worker;
+    // STATE gave the sailors their kit bags: they walk with the bag, never without.
+    int withBag = 0;
+    for (size_t at = 0; at < end; ++at) {
+        const LogLine& line = lines[at];
+        if (!testsupport::Has(line, "Actor started playing animation.") || line.size() < 7 || line[4].rfind("ben", 0) != 0) continue;
+        EXPECT_NE(line[6], "walk") << "a sailor without his bag at line " << at;
+        if (line[6] == "walk_bag") ++withBag;
+    }
+    EXPECT_GT(withBag, 0);
+    // Each of these is what a set-up or an order parameter reports when its scene part is missing.
+    for (const char* report : {"Could not find actor on the scene", "Operative was not initialized", "has not found home ActionOperativeTarget",
+                               "Place not found", "Target not found", "Actor already is a story customer", "Could not set key",
+                               "Trying to set clickable actor", "can't find helper", "Item not available"})
+        EXPECT_EQ(played.run.output.find(report), std::string::npos) << report;
+}
+
+// Otto fetches every bun and serves it, Nell tidies the bench after each sailor, and Mia never
+// goes to their places.
+TEST(HarbourEndToEnd, TheHelpersDoTheirOwnWorkOnTheFirstDay) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t end = DayEnd(lines);
+    ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
+    int toGreta = 0, toSailors = 0;
+    for (size_t at = 0; at < end; ++at) {
+        const LogLine& line = lines[at];
+        if (!testsupport::Has(line, "Order service.") || line.size() < 8 || line[7].find("bun") == std::string::npos) continue;
+        EXPECT_EQ(line[4], "otto") << "a bun served at line " << at;
+        (line[5] == "greta" ? toGreta : toSailors) += 1;
+    }
+    EXPECT_EQ(toGreta, 2) << "Greta orders twice";
+    EXPECT_EQ(toSailors, 2) << "two sailors sit on the bench";
+    int tidied = 0;
+    for (size_t at = FindLine(lines, {"OrderTarget set dirty", "Bench", "True"}); at < end;
+         at = FindLine(lines, {"OrderTarget set dirty", "Bench", "True"}, at + 1)) {
+        const size_t reached = FindLine(lines, {"Path Walker reached target: ", "nell", "Bench"}, at);
+        const size_t clean = FindLine(lines, {"OrderTarget set dirty", "Bench", "False"}, at);
+        EXPECT_LT(reached, clean) << "the bench dirty at line " << at;
+        // The last sailor may leave as the day ends; Nell is on her way then.
+        if (clean < end) ++tidied;
+    }
+    EXPECT_GE(tidied, 1);
+    for (const char* place : {"Bench", "GretaSpot", "BunBasket"})
+        EXPECT_EQ(FindLine(lines, {"Path Walker reached target: ", "mia", place}), lines.size()) << place;
+}
+
+// Greta stays a story guest: both her orders are served and she never walks out to pay; while
+// Otto serves her first bun they chat, three lines of 1.6 s, where a plain service takes 0.2 s.
+TEST(HarbourEndToEnd, GretaChatsWithOttoAndOrdersTwiceWithoutLeaving) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t end = DayEnd(lines);
+    ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
+    const size_t first = FindLine(lines, {"Order complete.", "greta", "True"});
+    ASSERT_LT(first, end);
+    EXPECT_LT(FindLine(lines, {"Order complete.", "greta", "True"}, first + 1), end) << "no second order";
+    EXPECT_EQ(FindLine(lines, {"Order complete.", "greta", "False"}), lines.size());
+    for (const char* exit : {"CustomerDespawn", "CustomerForceDespawn", "CashBox"})
+        EXPECT_EQ(FindLine(lines, {"Path Walker reached target: ", "greta", exit}), lines.size()) << exit;
+    size_t arrived = lines.size();
+    for (size_t at = 0; at < first; ++at)
+        if (testsupport::Has(lines[at], "Path Walker reached target: ") && testsupport::Has(lines[at], "otto") &&
+            testsupport::Has(lines[at], "GretaSpot"))
+            arrived = at;
+    ASSERT_LT(arrived, first) << "Otto never reached Greta before serving her";
+    EXPECT_GE(Seconds(lines[first]) - Seconds(lines[arrived]), 3 * 1.6 - 0.1);
+}
+
+TEST(HarbourEndToEnd, TheHarbourMasterWalksToTheTappedBenchAndBackToHisPost) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t end = DayEnd(lines);
+    ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
+    const size_t atBench = FindLine(lines, {"Path Walker reached target: ", "hal", "Bench"});
+    ASSERT_LT(atBench, end) << "the taps did not send Hal";
+    const size_t home = FindLine(lines, {"Path Walker reached target: ", "hal", "HalHome"}, atBench);
+    EXPECT_LT(home, end);
+    // He cheered the sailor there up rather than turning back.
+    EXPECT_LT(FindLine(lines, {"Actor started playing animation.", "hal", "work"}, atBench), home);
+}
+
+// A tap on Greta, once CLICKABLE_ACTOR has made her clickable, sends her home to the gangway.
+TEST(HarbourEndToEnd, ATapOnGretaSendsHerBackToTheGangwayOnceSheIsClickable) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t clickable = FindLine(lines, {"Timeline event started.", "TimeManagement::TimelineEventCLICKABLEACTOR"});
+    ASSERT_LT(clickable, lines.size());
+    const size_t home = FindLine(lines, {"Path Walker reached target: ", "greta", "gangway"});
+    ASSERT_LT(home, lines.size()) << "the tap did not send her";
+    EXPECT_GT(home, clickable) << "she went home before she could be tapped";
 }
 
 // A fresh save that the autoplay plays through the harbour's three days on the default

@@ -28,6 +28,7 @@ import harbour_targets  # noqa: E402
 import json_splice  # noqa: E402
 from time_management import tm_ingame_menu  # noqa: E402
 import harbour_items  # noqa: E402
+import harbour_people  # noqa: E402
 
 ROOT = "5_harbour"
 ART = "art/harbour/"
@@ -145,6 +146,7 @@ def layer():
         place.obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector", "customerGlobalSpawnPoint": place.SPAWN,
                                                     "customerGlobalDespawnPoint": place.DESPAWN,
                                                     "customerGlobalForceDespawnPoint": place.FORCE_DESPAWN}]),
+        *harbour_people.objects(),
     ]
 
 

@@ -10,6 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import harbour  # noqa: E402
+import harbour_days  # noqa: E402
 import harbour_items  # noqa: E402
 
 SHEETS = os.path.join(HERE, "..", "sheets", "src", "harbour_gameplay")
@@ -61,10 +62,7 @@ class FestivalEveTest(unittest.TestCase):
 
     def test_no_tap_area_of_the_festival_eve_lies_over_another(self):
         mine = {name for name, _ in tapped(harbour_items.layer())}
-        # The pier's places are shut on the festival eve (the OrderTargets sheet), so they are
-        # never there to be tapped beside these.
-        objects = layer()
-        areas = tapped([o for o in objects if o["name"] != "PierTargets"])
+        areas = tapped(harbour_days.shown_on(layer(), "3"))
         for name, (ax0, ax1, ay0, ay1) in areas:
             if name not in mine:
                 continue

@@ -10,7 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import harbour  # noqa: E402
-import harbour_items  # noqa: E402
+import harbour_days  # noqa: E402
 import harbour_targets  # noqa: E402
 
 SHEET = os.path.join(HERE, "..", "sheets", "src", "harbour_gameplay", "OrderTargets.csv")
@@ -39,16 +39,15 @@ def overlap(a, b):
 class PierTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.areas = tap_areas(harbour.scene()["objects"][:1])
+        cls.areas = tap_areas(harbour_days.shown_on(harbour.scene()["objects"][:1], "2"))
 
     def test_each_pier_place_has_a_tap_area_clear_of_every_other(self):
         pier = [a for a in self.areas if "/PierTargets/" in a[0]]
         self.assertEqual(sorted(a[0].rsplit("/", 1)[1] for a in pier), sorted(PLACES))
-        # The festival eve's places are shown on 5_3 only, when the pier is shut.
-        eve = {"/%s/%s" % (harbour.ROOT, name) for name in harbour_items.SHOWN_ON_FESTIVAL_EVE + ["MooringSpot"]}
+        # The festival eve's mooring ring shows only while a SIMPLE_SERVICE sailor waits there.
         for a in pier:
             for b in self.areas:
-                if a is not b and not any(b[0] == e or b[0].startswith(e + "/") for e in eve):
+                if a is not b and "/MooringSpot" not in b[0]:
                     self.assertFalse(overlap(a, b), "%s overlaps %s" % (a[0], b[0]))
 
     def test_the_overlap_check_sees_two_areas_that_share_a_corner(self):
