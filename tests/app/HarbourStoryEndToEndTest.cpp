@@ -3,6 +3,7 @@
 // day the harbour master's badge is handed over and the goal taken down.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,24 @@ TEST(HarbourStoryEndToEnd, TheOutroHandsTheBadgeOverTakesTheGoalDownAndEndsOnThe
     EXPECT_EQ(Count(lines, {started, "Root::TimelineEventOBJECTIVE"}, {claimed, outro.end}), 2u);
     EXPECT_NE(played.run.output.find("HIDE_DESCRIPTION is obsolete. Use OBJECTIVE instead"), std::string::npos);
     EXPECT_EQ(Errors(lines), "");
+}
+
+// Keeping the badge is written down (a tutorial of no screen of its own, closed with the reward
+// popup), and so is, right after it, that the festival day is still to come: each ends at once
+// and is stored as seen.
+TEST(HarbourStoryEndToEnd, ClosingTheBadgesPopupRecordsTheBadgeThenTheFestivalStillAhead) {
+    const Played played = kHarbourStory.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t hidden = FindLine(lines, {"Popup hide.", "TimelineRewardPopup"});
+    const size_t badge = FindLine(lines, {"Tutorial event finished.", "TutorialId", "harbour_badge_kept"});
+    const size_t festival = FindLine(lines, {"Tutorial event finished.", "TutorialId", "harbour_festival_ahead"});
+    ASSERT_LT(festival, lines.size()) << played.run.output;
+    EXPECT_LT(hidden, badge);
+    EXPECT_LT(badge, festival) << "the second is told of the first's end";
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "harbour_badge_kept"}, badge + 1), lines.size()) << "once";
+    EXPECT_EQ(played.slot.value("seenUITutorials", nlohmann::json::array()),
+              nlohmann::json::array({"harbour_badge_kept", "harbour_festival_ahead"}));
 }
 
 }  // namespace
