@@ -2,7 +2,8 @@
 """Writes the reward screens' pictures under data/art/ui/rewards (PNG, RGBA): the coin and the
 diamond that fly into the counter, the reward slot's frame and glow, the briefing's panel and
 header ribbon, its won and empty stars, the critter and objective icons, the counter's pill
-and the play and close buttons. Rerun to remake them."""
+and the play and close buttons; and, under data/resources/TimelineRewards, the keepsakes that
+story scenes hand out in their reward popup. Rerun to remake them."""
 import argparse
 import math
 import os
@@ -15,6 +16,8 @@ from make_art import clamp, mix, write_png  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 OUT = os.path.join("art", "ui", "rewards")  # under the data folder
+# Read by name at run time (a story row names the picture), so they live among the resources.
+KEEPSAKES_OUT = os.path.join("resources", "TimelineRewards")
 SAMPLES = 3  # per axis, for smooth edges
 
 
@@ -244,6 +247,11 @@ def main(data=DATA):
     for name, (w, h, pixel) in pictures.items():
         write_png(os.path.join(out, name), w, h, pixel)
         print("wrote", os.path.relpath(os.path.join(out, name)))
+    keepsakes = os.path.join(data, KEEPSAKES_OUT)
+    os.makedirs(keepsakes, exist_ok=True)
+    # The harbour master's badge: a won star, as the day's stars are drawn.
+    write_png(os.path.join(keepsakes, "harbour_badge.png"), 128, 128, gold_star(128, True))
+    print("wrote", os.path.relpath(os.path.join(keepsakes, "harbour_badge.png")))
 
 
 if __name__ == "__main__":

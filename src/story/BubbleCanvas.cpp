@@ -58,6 +58,12 @@ BubbleCanvas* BubbleCanvas::Tutorial() {
     engine::GameObject* object = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     return object ? object->GetComponent<BubbleCanvas>() : nullptr;
 }
+BubbleCanvas* BubbleCanvas::Asking() {
+    BubbleCanvas* tutorial = Tutorial();
+    if (tutorial && (tutorial->tutorialYes || tutorial->tutorialNo)) return tutorial;
+    return Main();
+}
+
 int BubbleCanvas::BubbleNumber() {
     Bubbles* kept = FindBubbles();
     return kept ? kept->number : 0;

@@ -53,6 +53,9 @@ public:
     static BubbleCanvas* Main();
     // The canvas on the UI manager's tutorial bubble object, or null.
     static BubbleCanvas* Tutorial();
+    // The canvas whose tutorial question waits for an answer (the UI's tutorial canvas asks
+    // first), else the main canvas; null without either.
+    static BubbleCanvas* Asking();
     // Numbers bubble objects' names across both canvases; never reset.
     static int BubbleNumber();
 

@@ -54,12 +54,13 @@ void BubbleComponentTutorialQuestion::SetBubble(Bubble* owner) {
     if (!wired_) {
         wired_ = true;
         tutorialButtonYes->onClick.Add(this, [] {
-            if (BubbleCanvas* main = BubbleCanvas::Main()) main->TutorialYes();
+            // The question may have been asked on either canvas: the one that asked holds the answer.
+            if (BubbleCanvas* asking = BubbleCanvas::Asking()) asking->TutorialYes();
             if (InputManager* input = Reach<InputManager>()) input->ReturnToPreviousView();
         });
         // The focus returns when the bubble is removed.
         tutorialButtonNo->onClick.Add(this, [] {
-            if (BubbleCanvas* main = BubbleCanvas::Main()) main->TutorialNo();
+            if (BubbleCanvas* asking = BubbleCanvas::Asking()) asking->TutorialNo();
         });
     }
     if (engine::RectTransform* text = owner->TextRT()) text->gameObject()->SetActive(true);

@@ -10,12 +10,14 @@ namespace Root {
 
 void TimelineEventAWARD::Init(const std::vector<std::string>& itemObtained, const std::string& obtainedItemName) {
     rewards_.clear();
+    // As the objective's: a key is shown translated, a plain text as written.
+    const std::string text = ROOT_LangManager::Translate(obtainedItemName);
     IStoryGameplay* host = Reach<IStoryGameplay>();
     for (const std::string& name : itemObtained) {
         if (name.empty()) continue;
         const bool named = std::any_of(rewards_.begin(), rewards_.end(), [&](const IStoryGameplay::Reward& r) { return r.picture == name; });
         if (named || !host || !host->HasRewardPicture(name)) continue;
-        rewards_.push_back({name, obtainedItemName});
+        rewards_.push_back({name, text});
     }
 }
 

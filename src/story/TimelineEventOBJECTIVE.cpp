@@ -3,6 +3,7 @@
 #include "content/SheetReader.h"
 #include "core/Reach.h"
 #include "story/IStoryGameplay.h"
+#include "ui/ROOT_LangManager.h"
 
 namespace Root {
 
@@ -22,7 +23,8 @@ void TimelineEventOBJECTIVE::Play() {
                 int number = 0;
                 frame = SheetReader::TryParseInt(it->second, number) ? number : 0;
             }
-            host->ShowObjective(_text, frame);
+            // A translation key shows in the player's language; a plain text stays as written.
+            host->ShowObjective(ROOT_LangManager::Translate(_text), frame);
         }
     }
     Finish();

@@ -73,7 +73,9 @@ BubbleSpeaker* TimelineEventTUTORIAL::FindSpeaker(const std::string& name) {
 }
 
 std::string TimelineEventTUTORIAL::QuestionText() const {
-    return ROOT_LangManager::Translate(_text.empty() ? DEFAULT_QUESTION_KEY : _text);
+    // The row's text was translated when the row was built; a second lookup of a translation
+    // would show it as a missing key.
+    return _text.empty() ? ROOT_LangManager::Translate(DEFAULT_QUESTION_KEY) : _text;
 }
 
 void TimelineEventTUTORIAL::Finish(bool value) {

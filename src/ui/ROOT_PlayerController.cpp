@@ -8,6 +8,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
 #include "core/Reach.h"
+#include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -199,6 +200,8 @@ void ROOT_PlayerController::HandleInput(float deltaTime) {
     const bool paused = ui && ui->IsAnyPausingPopupOpen();
     if (!launcher || !launcher->IsGameplayActive() || minigame || paused) {
         InterpreteInput(deltaTime);
+        if (_actionButtonEventType == ActionButtonEventType::ButtonDown && !(launcher && launcher->IsGameplayActive()))
+            PassPressToTutorialHint(MousePosition());
     } else if (model && model->PlayerController) {
         model->PlayerController->InterpretInput(deltaTime, GetEscapeInput(), _actionButtonEventType, _inputPlayer,
                                                 MousePosition());
@@ -214,6 +217,17 @@ void ROOT_PlayerController::HandleInput(float deltaTime) {
 }
 
 void ROOT_PlayerController::InterpreteInput(float) { HandleBackKey(); }
+
+void ROOT_PlayerController::PassPressToTutorialHint(engine::Vec3 worldPoint) {
+    InputManager* manager = Reach<InputManager>();
+    if (!manager) return;
+    TimelineEvent* hint = nullptr;
+    engine::GameObject* object = nullptr;
+    manager->GetTutorialBlocker(hint, object);
+    if (!hint) return;
+    // Nothing else ends a story scene's hint, so without this its scene would wait for ever.
+    if (!object || GetTargetSceneObject(worldPoint) == object) manager->ForceTutorialClick();
+}
 
 engine::GameObject* ROOT_PlayerController::GetTargetSceneObject(engine::Vec3 mousePosition) {
     _collidersWithinCircle.clear();

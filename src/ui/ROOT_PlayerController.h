@@ -65,6 +65,9 @@ public:
 
     // The pointer's screen position as a world point of the main camera.
     engine::Vec3 MousePosition() const;
+    // A press outside gameplay ends the tutorial hint waiting for it: any press when the hint
+    // points only, else a press on its object. In gameplay the mechanic's controller does this.
+    void PassPressToTutorialHint(engine::Vec3 worldPoint);
     // ("Move Horizontal", "Move Vertical").
     engine::Vec2 GetAxisVector() const;
     // The input map's action of a face button; empty for None or any other value.

@@ -46,6 +46,21 @@ TEST(MergeLevelEndToEnd, TheMergeLevelEntersGameplayAndIsLeftForTheMap) {
     }
 }
 
+// The orchard's own tutorial sheet: the first look at the board, while 2_1 is still unwon, is
+// recorded as its gameplay starts, once, and kept as seen.
+TEST(MergeLevelEndToEnd, TheFirstLookAtTheBoardIsRecordedOnceAsItsGameplayStarts) {
+    const testsupport::Played played = kMergeLevelLeft.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t started = FindLine(lines, {"GameplayStarted", "2_1"});
+    const size_t recorded = FindLine(lines, {"Tutorial event finished.", "TutorialId", "orchard_first_board"});
+    ASSERT_LT(recorded, lines.size()) << played.run.output;
+    EXPECT_LT(started, recorded);
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "orchard_first_board"}, recorded + 1), lines.size());
+    const auto seen = played.slot.value("seenUITutorials", std::vector<std::string>{});
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "orchard_first_board"), seen.end()) << played.slot.dump();
+}
+
 TEST(MergeLevelEndToEnd, LeavingTheMergeLevelReportsNoError) {
     const testsupport::Played played = kMergeLevelLeft.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;

@@ -26,6 +26,10 @@
 #include "engine/scene/SceneFiles.h"
 #include "support/TempFolder.h"
 #include "ui/InputManager.h"
+#include "ui/Button.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+#include "core/Switches.h"
 
 using Root::IStoryGameplay;
 using Root::ROOT_Timeline;
@@ -199,6 +203,32 @@ TEST_F(GameplayEventsTest, EveryAwardRowShowsAndFinishesOnItsOwnClaim) {
     EXPECT_TRUE(second->Finished);
 }
 
+// The objective's and the rewards' texts reach the screen in the player's language when the
+// row names a translation key; a plain text, or a key no sheet has, shows as written.
+TEST_F(GameplayEventsTest, ObjectiveAndAwardTextsAreTranslatedWhenTheyAreKeys) {
+    auto* lang = world->CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>();
+    lang->translations = {{"ui_goal", "Serve the sailors"}, {"ui_gift", "A gift"}};
+    struct Case {
+        const char* text;
+        const char* shown;
+    } const cases[] = {{"ui_goal", "Serve the sailors"}, {"ui_gift", "A gift"}, {"Serve three", "Serve three"}, {"ui_unknown", "ui_unknown"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        gameplay.objectives.clear();
+        gameplay.opened.clear();
+        gameplay.claims.clear();
+        ROOT_Timeline* timeline = Build({{"OBJECTIVE", "0", "", "", "", "", c.text}, {"AWARD", "0", "", "", "", "cup", c.text}});
+        timeline->Play(false);
+        Frames(4);
+        EXPECT_EQ(gameplay.objectives, (std::vector<std::string>{std::string(c.shown) + " no progress"}));
+        ASSERT_EQ(gameplay.opened.size(), 1u);
+        ASSERT_EQ(gameplay.opened[0].first.size(), 1u);
+        EXPECT_EQ(gameplay.opened[0].first[0].text, c.shown);
+        gameplay.claims[0]();
+        timeline->Clear();
+    }
+}
+
 TEST_F(GameplayEventsTest, AnAchievementScoresWhenPlayedAndWhenSkipped) {
     ROOT_Timeline* played = Build({{"ACHIEVEMENT", "0", "", "", "", "Chef(pop)"}});
     played->Play(false);
@@ -301,6 +331,50 @@ TEST_F(GameplayEventsTest, TheDefaultQuestionIsAskedWhenTheRowHasNoText) {
     ROOT_Timeline* timeline = Build({{"TUTORIAL", "0", "", "", "", "1", ""}, {"TUTORIAL", "0", "", "", "", "1", "tut_q"}});
     EXPECT_EQ(EventAt<Root::TimelineEventTUTORIAL>(timeline, 0)->QuestionText(), "tutorial_if_show_question");
     EXPECT_EQ(EventAt<Root::TimelineEventTUTORIAL>(timeline, 1)->QuestionText(), "tut_q");
+}
+
+// The row's question is translated once: looked up again, the translation itself would be a
+// missing key and show with the missing-text marks testers switch on.
+TEST_F(GameplayEventsTest, AQuestionIsTranslatedOnceAndShowsWithoutMissingTextMarks) {
+    auto* lang = world->CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>();
+    lang->translations = {{"tut_q", "Shall I show you around?"}, {"tutorial_if_show_question", "Show the tutorial?"}};
+    Root::Reach<Root::Switches>().showMissingTranslation = true;
+    Root::Reach<Root::Switches>().missingTranslationSign = "#";
+    ROOT_Timeline* timeline = Build({{"TUTORIAL", "0", "", "", "", "1", "tut_q"}, {"TUTORIAL", "0", "", "", "", "1", ""}});
+    EXPECT_EQ(EventAt<Root::TimelineEventTUTORIAL>(timeline, 0)->QuestionText(), "Shall I show you around?");
+    EXPECT_EQ(EventAt<Root::TimelineEventTUTORIAL>(timeline, 1)->QuestionText(), "Show the tutorial?");
+}
+
+// With the UI's tutorial canvas in the scenes the question is asked there; its Yes button must
+// answer that canvas's question, not the story canvas's (which holds none).
+TEST_F(GameplayEventsTest, TheQuestionsButtonsAnswerOnTheCanvasThatAsked) {
+    AddBubbleCanvas();
+    Root::BubbleCanvas* tutorialCanvas = AddBubbleCanvas();
+    tutorialCanvas->isMainCanvas = false;
+    auto* ui = world->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    ui->UITutorialBubbleCanvas.Reset(&tutorialCanvas->GetGameObject());
+    ConnectMechanic();
+    struct Case {
+        const char* button;
+        bool shown;
+    } const cases[] = {{"Yes", true}, {"No", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        levelManager.showTutorial = !c.shown;
+        ROOT_Timeline* timeline = Build({{"TUTORIAL", "0", "", "", "", "1", "q"}, {"HOLD"}}, ROOT_Timeline::TimelineType::Gameplay);
+        timeline->Play(false);
+        Frames(2);
+        auto* tutorial = EventAt<Root::TimelineEventTUTORIAL>(timeline, 0);
+        ASSERT_NE(tutorial->QuestionBubble(), nullptr);
+        EXPECT_EQ(Root::BubbleCanvas::Asking(), tutorialCanvas);
+        engine::GameObject* button = world->FindByName(c.button);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Root::Button>()->Press();
+        Frames(2);
+        EXPECT_TRUE(tutorial->Finished);
+        EXPECT_EQ(levelManager.showTutorial, c.shown);
+        timeline->Clear();
+    }
 }
 
 TEST_F(GameplayEventsTest, InAutoplayATutorialAnswersNoByItself) {
