@@ -169,6 +169,7 @@ void NewProfilePopup::Open(ProfilePopupType type, std::function<void()> callback
     acceptAction_ = nullptr;
     backAction_ = nullptr;
     if (type != ProfilePopupType::CREATE && type != ProfilePopupType::EDIT) return;
+    openedFrame_ = GetWorld().GetTime().FrameCount();
     callback_ = std::move(callback);
     ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const std::string current = profile ? profile->CurrentName() : std::string();
@@ -266,6 +267,9 @@ void NewProfilePopup::ApplyName(const std::string& name) {
 
 void NewProfilePopup::Update() {
     if (!isOpen || IsClosing() || SettingsPopupShown()) return;
+    // The Return that accepted the privacy popup is still down in the frame this one opens
+    // over it: one press must not answer both questions.
+    if (GetWorld().GetTime().FrameCount() == openedFrame_) return;
     const engine::Input& input = engine::Input::Of(GetWorld());
     if (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")) RequestAccept();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     ProfilePopupType profilePopupType = ProfilePopupType::CREATE;
     bool EditingFirstProfile = false;
     bool _accepted = false;
+    // The frame it last opened in: a Return down then answered the question before it.
+    uint64_t openedFrame_ = 0;
 
     // --- Popup ---
     // Both bind the input and the buttons once, whichever comes first.

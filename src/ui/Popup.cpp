@@ -140,6 +140,9 @@ void Popup::Open() {
     }
     ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub) hub->OnPopupShow(this);
+    // One who heard the show may have closed it already (the autoplay closes the summary so):
+    // pausing and listing it now would leave the level paused behind a popup that is gone.
+    if (!isOpen || closing_) return;
     if (pauseGame) {
         if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) {
             level->PauseGame(false);

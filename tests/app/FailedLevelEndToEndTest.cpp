@@ -54,10 +54,10 @@ int StoredPremium(const nlohmann::json& slot) {
     return value->get<int>();
 }
 
-// 4_2 straight from the command line, past the fresh save's questions and its intro. (4_1's
-// first play is its tutorial, which lets only the complete button be pressed.)
+// 4_2 straight from the command line, past its intro: a level named so asks no fresh-save
+// question. (4_1's first play is its tutorial, which lets only the complete button be pressed.)
 constexpr const char* kLevel4_2 = "--level 4_2";
-std::string ToLevel4_2() { return std::string(testsupport::kFreshSavePreamble) + "click SkipButton\n"; }
+std::string ToLevel4_2() { return "click SkipButton\n"; }
 
 // 4_2 as a story level: the fresh save's questions, Play, the game intro, 4_1 won by its
 // tutorial's button, the map, 4_2's briefing and intro.

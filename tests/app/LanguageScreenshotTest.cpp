@@ -132,7 +132,7 @@ TEST(LanguageScreenshot, ANameInOtherScriptsAndTheLanguagesOwnNamesDrawInEveryLa
                             "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT, value);"
                             "INSERT INTO settings VALUES('LANGUAGE', 'string', " + testsupport::SqlQuoted(language) + ");");
         const fs::path script = root.Path() / "script.txt";
-        std::ofstream(script) << "click-if PrivacyAcceptButton 7\n"
+        std::ofstream(script) << "click-if PrivacyAcceptButton 10\n"
                                  "click NewProfileNameInput\n"
                                  "type " << name << "\n"
                                  "click NewProfileOkButton\n"

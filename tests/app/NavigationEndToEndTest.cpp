@@ -52,7 +52,7 @@ GameRun RunGallery(const fs::path& folder, const std::string& script) {
 GameRun RunGame(const fs::path& folder, const std::string& script, int frames, std::string& log) {
     const fs::path file = folder / "script.txt";
     std::ofstream(file) << testsupport::kFreshSavePreamble << script;
-    frames += 13 * 60;
+    frames += 16 * 60;
     const fs::path out = folder / "output.txt";
     const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
                             (folder / "save").string() + " --frames " + std::to_string(frames) + " --input-script " +
@@ -130,27 +130,34 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
     }
 }
 
-// A new player with only keys or a pad: the name question comes first and takes the press
-// (the Play button behind it does not), then the menu walks as usual.
+// A new player with only keys or a pad: the privacy question comes first, then the name
+// question; each takes its press (the Play button behind them does not), then the menu walks
+// as usual.
 TEST(NavigationEndToEnd, OnAFreshSaveKeysOrAPadAloneAnswerTheNameQuestionThenWalkTheMenu) {
     const std::vector<Walk> walks = {
-        {"keyboard", "wait 7.5\nkey Return\nwait 1\nkey Down\nwait 0.5\nkey Return\nwait 2\n"},
-        {"gamepad", "wait 7.5\npad a\nwait 1\npad dpdown\nwait 0.5\npad a\nwait 2\n"},
+        {"keyboard", "wait 9.5\nkey Return\nwait 1.5\nkey Return\nwait 1\nkey Down\nwait 0.5\nkey Return\nwait 2\n"},
+        {"gamepad", "wait 9.5\npad a\nwait 1.5\npad a\nwait 1\npad dpdown\nwait 0.5\npad a\nwait 2\n"},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);
         const fs::path folder = FreshFolder(std::string("first-") + walk.label);
         const fs::path script = folder / "script.txt";
         std::ofstream(script) << walk.script;
-        const testsupport::GameRun run = testsupport::RunGame(folder, "--frames 900 --input-script " + script.string());
+        const testsupport::GameRun run = testsupport::RunGame(folder, "--frames 1080 --input-script " + script.string());
         ASSERT_EQ(run.status, 0) << run.output;
         const auto lines = testsupport::LogLines(folder);
         const size_t none = lines.size();
-        const size_t asked = testsupport::FindLine(lines, {"Popup show.", "NewProfilePopup"});
-        const size_t answered = testsupport::FindLine(lines, {"Button clicked", "NewProfileOkButton"}, asked);
+        const size_t policy = testsupport::FindLine(lines, {"Popup show.", "PrivacyPolicyPopup"});
+        const size_t accepted = testsupport::FindLine(lines, {"Button clicked", "PrivacyAcceptButton"}, policy);
+        ASSERT_LT(accepted, none) << "the privacy question was not answered";
+        // The accept's click opens the name question, so its show is logged before the click.
+        const size_t asked = testsupport::FindLine(lines, {"Popup show.", "NewProfilePopup"}, policy);
+        const size_t answered = testsupport::FindLine(lines, {"Button clicked", "NewProfileOkButton"}, accepted);
         const size_t language = testsupport::FindLine(lines, {"Popup show.", "LanguagePopup"}, answered);
         ASSERT_LT(asked, none) << run.output;
         ASSERT_LT(answered, none) << "the name question was not answered";
+        // One press, one question: the name is answered by the second press, 1.5 s after the first.
+        EXPECT_GT(std::stod(lines[answered][0]), std::stod(lines[accepted][0]) + 1.0) << "one press answered both";
         EXPECT_LT(language, none) << "the menu did not take the keys after the question";
         EXPECT_EQ(testsupport::FindLine(lines, {"Button clicked", "PlayButton"}), none) << "the press went through to Play";
         EXPECT_NE(testsupport::ReadRows(folder / "save" / "settings.sqlite")["PlayerProfile0"].bytes.find("\"playerName\":\"Player\""),

@@ -6,7 +6,7 @@
 
 #include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
-#include "NamedProfile.h"
+#include "support/FreshStart.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/ROOT_EventManager.h"
@@ -79,8 +79,7 @@ protected:
             events_.push_back("CreditsStarted " + std::to_string(onGameEnd) + std::to_string(standalone));
         });
         ASSERT_TRUE(StepUntil([this] { return Top<Root::MainMenuState>() != nullptr; }));
-        Steps(120);  // the menu's fade-in
-        coretest::NameFreshProfile();
+        ASSERT_TRUE(testsupport::AnswerFreshStart(*world_));
         Steps(30);
         events_.clear();
     }

@@ -5,7 +5,7 @@
 #include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
-#include "NamedProfile.h"
+#include "support/FreshStart.h"
 #include "core/ROOT_EventManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/Reach.h"
@@ -237,7 +237,7 @@ TEST(LevelRoadNames, LevelSheetNamesAndMergedIds) {
 TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
-    coretest::NameFreshProfile();
+    ASSERT_TRUE(testsupport::AnswerFreshStart(*world_));
     Steps(30);
     ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     struct Case {

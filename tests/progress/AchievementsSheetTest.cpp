@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,12 @@
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementGetBonuses.h"
 #include "progress/AchievementGetStars.h"
+#include "progress/AchievementPlayConsecutiveDays.h"
 #include "progress/AchievementPurchaseAllCollectibles.h"
 #include "progress/AchievementWatchCutscenes.h"
+#include "progress/AchievementWinLevelsInDay.h"
 #include "progress/AchievementsSheet.h"
+#include "progress/SaveDateTime.h"
 
 namespace progress_test {
 namespace {
@@ -108,6 +114,73 @@ TEST_F(AchievementsSheetTest, ASheetWithoutItsRequiredColumnsIsReported) {
     Root::AchievementsSheet sheet(R"({"values": [["#kind", "#title"], ["AchievementEarnCoins", "x"]]})", "main/Achievements");
     EXPECT_TRUE(log.Contains("Missing column"));
     EXPECT_FALSE(sheet.IsSheetValid);
+}
+
+// The sample's day-based achievements, as its sheet sets them, over a player's calendar: days
+// played in a row count to their goals and start again after a day away; a day's wins count
+// until the next day opens.
+TEST_F(AchievementsSheetTest, TheSamplesDayBasedAchievementsReachTheirGoalsOverAPlayersDays) {
+    std::ifstream file(std::filesystem::path(GAME_TEST_DATA_DIR) / "main/Achievements.json");
+    const nlohmann::json sample = nlohmann::json::parse(file);
+    nlohmann::json values = nlohmann::json::array({sample.at("values").at(0)});
+    for (const auto& row : sample.at("values"))
+        if (row.at(0) == "AchievementPlayConsecutiveDays" || row.at(0) == "AchievementWinLevelsInDay") values.push_back(row);
+    Root::AchievementsSheet sheet(nlohmann::json{{"values", values}}.dump(), "main/Achievements");
+    ASSERT_EQ(achievementsConfig->AddAchievementsFromSheet(sheet), 2);
+    achievementsConfig->Init();
+    Root::AchievementPlayConsecutiveDays* days = nullptr;
+    Root::AchievementWinLevelsInDay* busy = nullptr;
+    for (Achievement* a : achievementsConfig->Achievements()) {
+        if (auto* d = dynamic_cast<Root::AchievementPlayConsecutiveDays*>(a)) days = d;
+        if (auto* b = dynamic_cast<Root::AchievementWinLevelsInDay*>(a)) busy = b;
+    }
+    ASSERT_NE(days, nullptr);
+    ASSERT_NE(busy, nullptr);
+    auto goals = [](const Achievement& a) {
+        std::vector<int> out;
+        for (const auto& stage : a.stages) out.push_back(stage.goal);
+        return out;
+    };
+    ASSERT_EQ(goals(*days), (std::vector<int>{3, 7}));
+    ASSERT_EQ(goals(*busy), (std::vector<int>{3, 6}));
+    auto reached = [](const Achievement& a) {
+        const Achievement::AchievementStage* stage = a.GetHighestUnlockedStageByProgress();
+        return stage ? stage->goal : 0;
+    };
+
+    // A win as the launcher records it: the level's start opens the day, then it completes.
+    UseRunningLevel(true);
+    auto win = [&](const std::string& level, const std::string& when) {
+        profile->RecordLevelPlayed(level, *Root::ParseSaveDateTime(when));
+        hub->OnLevelComplete(level, false, {});
+    };
+    win("1_1", "2026-03-01T09:00:00");
+    win("1_2", "2026-03-01T12:00:00");
+    EXPECT_FALSE(UnlockedInSlot(*busy));
+    win("1_3", "2026-03-01T23:59:00");
+    EXPECT_EQ(busy->Count(), 3);
+    EXPECT_EQ(reached(*busy), 3);
+    EXPECT_TRUE(UnlockedInSlot(*busy)) << "three wins in a day";
+    win("1_1", "2026-03-02T00:10:00");
+    EXPECT_EQ(busy->Count(), 1) << "a new day counts its own wins";
+    EXPECT_FALSE(UnlockedInSlot(*days));
+    win("1_1", "2026-03-03T18:00:00");
+    EXPECT_EQ(days->Count(), 3);
+    EXPECT_TRUE(UnlockedInSlot(*days)) << "three days in a row";
+
+    win("1_2", "2026-03-05T10:00:00");  // a day away
+    EXPECT_EQ(days->Count(), 1);
+    EXPECT_TRUE(UnlockedInSlot(*days)) << "an earned stage stays earned";
+    for (const char* day : {"06", "07", "08", "09", "10"}) win("1_1", std::string("2026-03-") + day + "T10:00:00");
+    EXPECT_EQ(days->Count(), 6);
+    EXPECT_EQ(reached(*days), 3);
+    win("1_1", "2026-03-11T10:00:00");
+    EXPECT_EQ(days->Count(), 7);
+    EXPECT_EQ(reached(*days), 7) << "seven days in a row";
+
+    for (int i = 0; i < 5; ++i) win("1_" + std::to_string(1 + i % 4), "2026-03-11T1" + std::to_string(i + 1) + ":00:00");
+    EXPECT_EQ(busy->Count(), 6);
+    EXPECT_EQ(reached(*busy), 6) << "six wins in a day";
 }
 
 }  // namespace

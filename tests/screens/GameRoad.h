@@ -22,6 +22,7 @@
 #include "progress/ROOT_ProgressServices.h"
 #include "screens/NewProfilePopup.h"
 #include "story/ROOT_TutorialManager.h"
+#include "support/FreshStart.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -110,9 +111,11 @@ protected:
         });
     }
 
-    // From a fresh save to the main menu; `atNaming` sees the naming popup before its answer.
+    // From a fresh save to the main menu, the policy accepted; `atNaming` sees the naming popup
+    // before its answer.
     void ToTheMainMenu(const std::function<void()>& atNaming = {}, int okClicks = 1) {
         Boot();
+        ASSERT_TRUE(testsupport::AcceptPrivacyPolicy(*world_));
         auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
         ASSERT_NE(naming, nullptr);
         ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));

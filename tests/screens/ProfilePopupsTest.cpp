@@ -9,6 +9,7 @@
 #include "SettingsTestWorld.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/World.h"
@@ -309,6 +310,45 @@ TEST_F(ProfilePopupsTest, TheReturnKeyAcceptsUnlessTheSettingsPopupIsShown) {
     world.Step(0.02f);
     EXPECT_FALSE(newProfile->isOpen);
     EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"Mia", "Kai"}));
+}
+
+// Stands for the question asked before the name (the privacy policy): its accept, taken by
+// Return on the selection, opens the name question in the same frame.
+class OpensOnSubmit : public engine::Component, public engine::SubmitHandler {
+public:
+    std::function<void()> opens;
+    void OnSubmit(engine::BaseEventData&) override { opens(); }
+};
+
+// One press answers one question: the Return that opened the name question is not also its
+// answer, and the next Return is.
+TEST_F(ProfilePopupsTest, TheReturnThatOpensTheNameQuestionDoesNotAlsoAnswerIt) {
+    auto profile = UseProfile({"Mia"});
+    auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* before = Ui("PrivacyAcceptButton", popups);
+    int opened = 0;
+    before->AddComponent<OpensOnSubmit>()->opens = [&] {
+        ++opened;
+        events->SetSelectedGameObject(nullptr);  // its popup closes
+        newProfile->Open(ProfilePopupType::CREATE, nullptr);
+    };
+    world.Step(0.02f);
+    events->SetSelectedGameObject(before);
+    engine::ScriptedInput& keys = engine::Input::Of(world).Script();
+    keys.KeyDown("Return");
+    world.Step(0.02f);
+    ASSERT_EQ(opened, 1);
+    EXPECT_TRUE(newProfile->isOpen) << "the press that opened the question answered it too";
+    EXPECT_EQ(profile->SlotsNames(), std::vector<std::string>{"Mia"});
+
+    keys.KeyUp("Return");
+    world.Step(0.02f);
+    Type("Kai");
+    keys.KeyDown("Return");
+    world.Step(0.02f);
+    EXPECT_FALSE(newProfile->isOpen);
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"Mia", "Kai"}));
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ProfilePopupsTest, ForcingTheFocusPutsTheCaretAfterTheName) {

@@ -42,10 +42,12 @@ inline GameRun RunGame(const std::filesystem::path& folder, const std::string& a
 }
 
 // The opening of a script on a fresh save: the privacy policy and the new profile's name are
-// answered when the game asks for them, and cost only time when it does not (at most 13 s of
-// game time; the main menu is up by then). Its lines are the script's first four.
+// answered when the game asks for them, and cost only time when it does not (at most 16 s of
+// game time; the main menu is up by then). The policy shows about 7 s in, under the menu's
+// fade-in, and takes a tap once that curtain has lifted, 1.5 s later. A level named with
+// --level asks neither. Its lines are the script's first four.
 inline constexpr const char* kFreshSavePreamble =
-    "click-if PrivacyAcceptButton 7\n"
+    "click-if PrivacyAcceptButton 10\n"
     "click-if NewProfileNameInput 3\n"
     "type Mia\n"
     "click-if NewProfileOkButton 3\n";

@@ -262,6 +262,26 @@ TEST(PopupStack, ClosingResumesTheLevelWhenNoOtherListedPopupPauses) {
     }
 }
 
+// A popup closed by one who heard its show (the autoplay closes the summary so) is neither
+// listed nor left pausing: the next pausing popup's close resumes the level.
+TEST(PopupStack, APopupClosedWhileItShowsIsNotListedAndLeavesNoPause) {
+    Stage stage;
+    Popup* summary = stage.Make("Summary");
+    stage.Make("Download");
+    stage.MakeMechanicCurrent();
+    stage.hub->PopupShow.Add([summary](Popup* p) {
+        if (p == summary) summary->Close();
+    });
+    stage.Run({"+Summary"});
+    EXPECT_FALSE(summary->IsOpen());
+    EXPECT_TRUE(stage.Listed().empty());
+    EXPECT_FALSE(stage.dim->ActiveSelf());
+    stage.Run({"+Download", "-Download"});
+    EXPECT_EQ(stage.level.pauses, 1) << "only the download popup paused";
+    EXPECT_EQ(stage.level.resumes, 2) << "the summary's close and the download popup's";
+    EXPECT_TRUE(stage.Listed().empty());
+}
+
 TEST(PopupStack, EventsOfOpeningTwiceAndOfClosingWhatIsNotOpen) {
     struct Case {
         const char* name;

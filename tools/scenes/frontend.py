@@ -308,11 +308,11 @@ UI_FIELDS = {
     "storyJournalPopup": ref(POPUPS + "/StoryJournalPopup", "TM_StoryJournalPopup"),
 }
 
-# The default publishing manager reads these from the main configuration. The default build
-# asks for no consent; a build that must sets requirePrivacyPolicy to true.
+# The default publishing manager reads these from the main configuration. The sample asks for
+# consent on first start, as a shipped build must.
 PUBLISHING = {
     "ROOT_MainConfig": {
-        "requirePrivacyPolicy": False,
+        "requirePrivacyPolicy": True,
         "privacyPolicyLinks": [{"text": "ui_privacy_policy_link", "link": "https://example.com/privacy"},
                                {"text": "ui_terms_link", "link": "https://example.com/terms"}],
         "allowLanguageButton": True, "showFacebookButton": False, "facebookAddress": "https://example.com/community"},

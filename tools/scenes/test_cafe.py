@@ -211,5 +211,40 @@ class LauncherStationTest(unittest.TestCase):
                     self.assertEqual(len(rows), 1 if sheet == level else 0)
 
 
+DATA = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "data")
+
+
+def sheet_rows(folder, name):
+    import json
+    with open(os.path.join(DATA, folder, name + ".json"), encoding="utf-8") as f:
+        values = json.load(f)["values"]
+    return [dict(zip(values[0], cells + [""] * (len(values[0]) - len(cells)))) for cells in values[1:]]
+
+
+def component_types(node):
+    for component in node.get("components", []):
+        yield component.get("type", "")
+    for child in node.get("children", []):
+        yield from component_types(child)
+
+
+class SideObjectiveSourceTest(unittest.TestCase):
+    """A time-management level's side objective is set by its level template alone: the mechanic
+    reads no side objective from its Levels sheet, so a row naming one would promise another."""
+
+    def test_no_time_management_levels_sheet_names_a_side_objective(self):
+        import json
+        locations = [row for row in sheet_rows("main", "Locations") if row["#type"] == "TM"]
+        self.assertTrue(locations)
+        for location in locations:
+            for row in sheet_rows(location["#gameplayDocument"], "Levels"):
+                for column in ("#SO1", "#so1_params", "#SO2", "#so2_params", "#SO3", "#so3_params"):
+                    self.assertEqual(row.get(column, ""), "", "%s %s" % (row["#level"], column))
+                template = os.path.join(DATA, "templates", row["#level"] + ".json")
+                with open(template, encoding="utf-8") as f:
+                    sides = [t for t in component_types(json.load(f)) if "SideObjective" in t]
+                self.assertLessEqual(len(sides), 1, "%s: %s" % (row["#level"], sides))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -62,9 +62,11 @@ protected:
     T* Make(const std::string& name) {
         return world->CreateObject(name)->AddComponent<T>();
     }
+    // A level of the mechanic played: recorded as last played, and the launcher's level.
     void Played(const std::string& level) {
         profile->SetCurrentLevelWithoutLogic(level);
         profile->LastPlayedLevel(level);
+        launcher->levelID = level;
     }
 
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
@@ -139,6 +141,24 @@ TEST_F(AutoplayLevelsTest, TheSummaryLeadsToTheNextLevelARepeatARestartOrTheMap)
         if (backToMap) {
             EXPECT_FALSE(dim->ActiveSelf());
         }
+    }
+}
+
+// A level whose mechanic records no last played level (merge, match-3) is still followed by
+// the next one: the summary's level is the launcher's, not the profile's last played.
+TEST_F(AutoplayLevelsTest, TheNextLevelFollowsTheSummarysLevelEvenWhenItRecordedNoLastPlayedLevel) {
+    for (const bool playNext : {true, false}) {
+        SCOPED_TRACE(playNext ? "play next levels" : "inside a range");
+        Played("1_2");
+        launcher->levelID = "1_3";
+        debug->autoplay = true;
+        debug->playNextLevels = playNext;
+        debug->autoplayLevelsToPlay = 2;
+        debug->autoplayLevelsRange = 2;
+        summary->isOpen = true;
+        app->played.clear();
+        hints->OnPopupShow(summary);
+        EXPECT_EQ(app->played, std::vector<std::string>{"1_4"});
     }
 }
 

@@ -134,9 +134,14 @@ void TM_HintManager::OnPopupShow(Root::Popup* popup) {
     Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
-    // The level after the last played one; past the last level the road ends on the map.
+    // The level after the one just played; past the last level the road ends on the map. That
+    // is the summary's own level: a merge or match-3 level records no last played level when the
+    // core sets it up, so the profile's would name an earlier level.
+    const Root::ILevelLauncher* running = Root::Reach<Root::ILevelLauncher>();
+    std::string played = running ? running->LevelID() : std::string();
+    if (played.empty() && profile) played = profile->LastPlayedLevel().value_or("");
     auto playNext = [&] {
-        const std::string next = profile ? profile->GetNextLevel(profile->LastPlayedLevel().value_or("")) : "";
+        const std::string next = profile ? profile->GetNextLevel(played) : "";
         if (next.empty() || !app) BackToMenu();
         else app->TryPlayLevel(next);
     };

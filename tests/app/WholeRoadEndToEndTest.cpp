@@ -1,0 +1,156 @@
+// The whole story on a fresh save, against a content server started by the run: the autoplay
+// plays every story level from 4_1 to the harbour's last day, the script answers the fresh
+// save's questions and ends each merge level (a mechanic the autoplay does not play) with the
+// debug jump to its outro. Episode 2's pack comes when its first level is played, and the last
+// level's outro earns the festival poster; past the last level the autoplay ends on the map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/HttpTestServer.h"
+#include "support/SharedRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::FindLine;
+using testsupport::LogLine;
+using testsupport::Played;
+
+const std::string kRequests = "requests.txt";
+
+// Waits at most `minutes` for a piece the merge level starts with, taps it (a tap only shows
+// what the piece is), then jumps to the level's outro.
+std::string EndMergeLevel(const std::string& piece, int minutes) {
+    std::string lines;
+    for (int i = 0; i < minutes; ++i) lines += "click-if " + piece + " 60\n";
+    return lines + "wait 1\nkey O\nwait 15\n";
+}
+
+// The orchard's three levels: 2_1 after the café, 2_2 right after it, 2_3 after the arena's
+// first two; each by a piece of its opening board in a column only its board has.
+const std::string kScript = std::string(testsupport::kFreshSavePreamble) + EndMergeLevel("NORMAL_Node [0, 0]", 15) +
+                            EndMergeLevel("NORMAL_Node [5, 1]", 15) + EndMergeLevel("NORMAL_Node [6, 0]", 15);
+// Seed 7: on seed 3 the autoplay loses the arena's last duel and the retry question waits.
+// About 850 s of game time; the frames leave a minute more.
+const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 19000";
+
+// The server lives only while the run plays, so the run is made with its address here; the
+// readers read the folder it left, the server's requests among it.
+TEST(SharedRun, WholeRoad) {
+    testsupport::HttpTestServer server(fs::path(GAME_TEST_DATA_DIR) / "packs");
+    const testsupport::SharedRun run{"WholeRoad", kArgs + " --content-url " + server.BaseUrl(), kScript};
+    ASSERT_FALSE(run.Play().lines.empty()) << "the game logged nothing";
+    std::ofstream requests(run.Folder() / kRequests);
+    for (const std::string& path : server.RequestedPaths()) requests << path << "\n";
+}
+
+Played Read() { return testsupport::SharedRun{"WholeRoad", kArgs, kScript}.Read(); }
+
+std::vector<std::string> Requests() {
+    std::vector<std::string> out;
+    std::istringstream text(testsupport::FileText(testsupport::SharedRunFolder("WholeRoad") / kRequests));
+    for (std::string line; std::getline(text, line);) out.push_back(line);
+    return out;
+}
+
+// The story levels numbered 1 to 14, in the order the story plays them.
+std::vector<std::string> StoryRoad() {
+    std::ifstream file(fs::path(GAME_TEST_DATA_DIR) / "main/StoryLevels.json");
+    const nlohmann::json values = nlohmann::json::parse(file).at("values");
+    const auto& header = values.at(0);
+    const size_t level = std::find(header.begin(), header.end(), "#level") - header.begin();
+    const size_t number = std::find(header.begin(), header.end(), "#number") - header.begin();
+    std::vector<std::pair<int, std::string>> numbered;
+    for (size_t i = 1; i < values.size(); ++i) {
+        const int n = std::stoi(values[i].at(number).get<std::string>());
+        if (n >= 1 && n <= 14) numbered.emplace_back(n, values[i].at(level).get<std::string>());
+    }
+    std::sort(numbered.begin(), numbered.end());
+    std::vector<std::string> road;
+    for (const auto& [n, id] : numbered) road.push_back(id);
+    return road;
+}
+
+std::string Errors(const std::vector<LogLine>& lines) {
+    std::string errors;
+    for (const LogLine& line : lines)
+        if (line.size() > 2 && line[1] == "Error") errors += line[2] + "\n";
+    return errors;
+}
+
+TEST(WholeRoadEndToEnd, EveryStoryLevelCompletesInTheStoryOrderWithNoErrorLine) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const std::vector<std::string> road = StoryRoad();
+    ASSERT_EQ(road.size(), 14u);
+    EXPECT_EQ(road.front(), "4_1");
+    EXPECT_EQ(road.back(), "5_3");
+    size_t at = 0;
+    for (const std::string& level : road) {
+        const size_t done = FindLine(lines, {"Level complete.", level, "True"}, at);
+        ASSERT_LT(done, lines.size()) << level << " did not complete after the one before\n" << testsupport::Tail(lines);
+        at = done + 1;
+    }
+    EXPECT_EQ(Errors(lines), "");
+    EXPECT_EQ(played.run.output.find("Input script failed"), std::string::npos);
+}
+
+// Episode 2's pack is fetched once, between the first episode's last level and the harbour's
+// first, under the download popup; its level is then prepared from that episode's bundles.
+TEST(WholeRoadEndToEnd, EpisodeTwosPackIsDownloadedOnceWhenItsFirstLevelIsPlayed) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<std::string> requests = Requests();
+    ASSERT_FALSE(requests.empty()) << "the run was not played against its server";
+    for (const char* bundle : {"/ep2_pack/ab_ep2", "/ep2_pack/ab_scene_5_harbour"})
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), bundle), 1) << bundle;
+
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t lastOfFirst = FindLine(lines, {"Level complete.", "3_3", "True"});
+    ASSERT_LT(lastOfFirst, lines.size());
+    const size_t shown = FindLine(lines, {"Popup show.", "DownloadManagerPopup"}, lastOfFirst);
+    const size_t hidden = FindLine(lines, {"Popup hide.", "DownloadManagerPopup"}, shown);
+    const size_t harbour = FindLine(lines, {"Level started", "5_1"}, hidden);
+    EXPECT_LT(shown, lines.size()) << "no download popup after the first episode";
+    EXPECT_LT(harbour, lines.size()) << "the harbour did not start after the download";
+
+    const std::string& out = played.run.output;
+    const size_t download = out.find("Trying to download AssetBundles for ep2");
+    ASSERT_NE(download, std::string::npos) << out;
+    EXPECT_NE(out.find("Tags ep2_pack, ep2_pack download success", download), std::string::npos);
+    EXPECT_NE(out.find("GetBundleRequestForNonScene - nonSceneId - ep2", download), std::string::npos)
+        << "the harbour's content was not prepared from the second episode";
+    for (const char* bundle : {"ab_ep2", "ab_scene_5_harbour"}) {
+        const fs::path kept = testsupport::SharedRunFolder("WholeRoad") / "save/packs/ep2_pack" / bundle;
+        EXPECT_EQ(testsupport::FileText(kept), testsupport::FileText(fs::path(GAME_TEST_DATA_DIR) / "packs/ep2_pack" / bundle))
+            << bundle;
+    }
+}
+
+// The last level's outro earns the festival poster; the autoplay, past the last level, ends
+// the road on the map (the game outro and the credits follow a player's summary, not the
+// autoplay's: GameEndEndToEnd plays that road).
+TEST(WholeRoadEndToEnd, TheLastLevelsOutroEarnsTheFestivalPosterAndTheRoadEndsOnTheMap) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t last = FindLine(lines, {"Level complete.", "5_3", "True"});
+    ASSERT_LT(last, lines.size());
+    const size_t outro = FindLine(lines, {"CutsceneStarted", "5_3"}, last);
+    const size_t poster = FindLine(lines, {"Story achievement unlocked", "storyPoster_festival"}, outro);
+    const size_t finished = FindLine(lines, {"Level Finished", "5_3"}, poster);
+    EXPECT_LT(poster, lines.size()) << testsupport::Tail(lines);
+    EXPECT_LT(FindLine(lines, {"Menu shown", "MapMenu"}, finished), lines.size()) << testsupport::Tail(lines);
+    EXPECT_EQ(FindLine(lines, {"Level started"}, finished), lines.size()) << "no level after the last";
+}
+
+}  // namespace
