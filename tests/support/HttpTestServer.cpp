@@ -181,7 +181,8 @@ std::string HttpTestServer::Answer(const std::string& path, int connection, Faul
         case Fault::StallAfter:
             return Header("200 OK", bytes.size()) + bytes.substr(0, std::min(fault.bytes, bytes.size()));
         case Fault::Tamper:
-            if (bytes.empty()) bytes = "x";
+            // push_back, not = "x": GCC 12 at -O3 reports a false overflow in the copy.
+            if (bytes.empty()) bytes.push_back('x');
             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
             return Header("200 OK", bytes.size()) + bytes;
         default:

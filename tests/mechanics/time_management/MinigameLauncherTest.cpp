@@ -1,6 +1,12 @@
 // A work station whose worker action runs a minigame: the level pauses, the minigame nests
 // into it, and its end runs exactly one of the worker's callbacks.
 #include "mechanics/time_management/model/MinigameLauncher.h"
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "minigames/MinigameWorld.h"
 
 namespace minigame_test {
@@ -91,6 +97,34 @@ TEST_F(LauncherTest, ARandomLauncherDrawsAmongItsDistinctLiveEntries) {
         EXPECT_EQ(levelManager->CurrGameplay(), core) << draw;
     }
     EXPECT_EQ(failures, 5);
+}
+
+// The autoplay reads the launchers every frame from the list they join and leave; it must
+// hold what a search of the world would find, in the same order.
+TEST_F(LauncherTest, TheFindableLaunchersAreWhatASearchFindsAfterEachChange) {
+    engine::GameObject* hall = world->CreateObject("Hall");
+    MinigameLauncher* second = world->CreateObject("Second", hall)->AddComponent<MinigameLauncher>();
+    MinigameLauncher* third = world->CreateObject("Third")->AddComponent<MinigameLauncher>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        size_t found;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, 3},
+        {"the station disabled", [&] { station->SetEnabled(false); }, 2},
+        {"the hall switched off", [&] { hall->SetActive(false); }, 1},
+        {"the station enabled again", [&] { station->SetEnabled(true); }, 2},
+        {"the hall switched on again", [&] { hall->SetActive(true); }, 3},
+        {"the third moved under the hall", [&] { third->GetGameObject().SetParent(hall, false); }, 3},
+        {"the second destroyed", [&] { world->Destroy(second); Frames(1); }, 2},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const std::vector<MinigameLauncher*> found = world->FindObjectsOfType<MinigameLauncher>();
+        EXPECT_EQ(found.size(), step.found) << step.name;
+        EXPECT_EQ(MinigameLauncher::Findable(*world), found) << step.name;
+    }
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ engine::Component* TM_HintManager::GetLauncherStation() const {
     if (!AutoplayOn()) return nullptr;
     const TM_Operative* main = OperativeOfRole(GetWorld(), TM_Operative::Role::Main);
     if (!main || main->IsBusy() || isMainOperativeServeCooldown) return nullptr;
-    for (MinigameLauncher* launcher : GetWorld().FindObjectsOfType<MinigameLauncher>()) {
+    for (MinigameLauncher* launcher : MinigameLauncher::Findable(GetWorld())) {
         OperativeTarget* station = launcher->GetComponent<OperativeTarget>();
         if (!IsLauncherStation(station) || station->OperativeRole() != TM_Operative::Role::Main) continue;
         const bool sent = std::any_of(autoplayStationsSent_.begin(), autoplayStationsSent_.end(),

@@ -6,14 +6,32 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Roster.h"
 #include "engine/core/World.h"
 #include "engine/core/Scene.h"
+#include "core/Services.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameReward.h"
 
 namespace TimeManagement {
+
+namespace {
+engine::Roster<MinigameLauncher>& RosterOf(engine::World& world) { return Root::Services::Of(world).Get<engine::Roster<MinigameLauncher>>(); }
+}  // namespace
+
+const std::vector<MinigameLauncher*>& MinigameLauncher::Findable(engine::World& world) { return RosterOf(world).Members(); }
+
+void MinigameLauncher::OnEnable() {
+    TM_Mechanics::OnEnable();
+    RosterOf(GetWorld()).Join(this);
+}
+
+void MinigameLauncher::OnDisable() {
+    RosterOf(GetWorld()).Leave(this);
+    TM_Mechanics::OnDisable();
+}
 
 bool MinigameLauncher::Init() {
     if (!CheckIfAllAttached()) return false;

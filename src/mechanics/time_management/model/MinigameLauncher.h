@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
+
+namespace engine {
+class World;
+template <class T>
+class Roster;
+}  // namespace engine
 #include "mechanics/time_management/model/TM_Mechanics.h"
 
 namespace Root {
@@ -37,8 +43,16 @@ public:
     bool TryActionStart(TM_Operative* operative, Callback onActionSuccess, Callback onActionFailed) override;
     // The level pauses and the minigame runs with the worker's callbacks.
     void OnActionStart(TM_Operative* operative, Callback onActionSuccess, Callback onActionFailed) override;
+    // The active launchers of world, in lookup order, without a search: the autoplay asks
+    // every frame.
+    static const std::vector<MinigameLauncher*>& Findable(engine::World& world);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class engine::Roster<MinigameLauncher>;
+    int rosterSlot_ = -1;
     bool CheckIfAllAttached() const;
     // The distinct live entries of the list, one drawn at random; null when there is none.
     Root::ROOT_Minigame* RandomMinigame() const;
