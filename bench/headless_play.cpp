@@ -70,10 +70,10 @@ struct Game {
         fs::remove_all(save);
         fs::create_directories(save);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::FileRequest::SetSynchronous(true);
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
+        engine::FileRequest::SetSynchronous(*world, true);
         engine::Random::Of(*world).Seed(21);
         engine::Paths& paths = engine::Paths::Of(*world);
         paths.SetDataFolder(GAME_BENCH_DATA_DIR);
