@@ -381,6 +381,10 @@ void ROOT_DebugManager::Reload() {
     LogWarning("Timeline reload needs the debug tools; this debug component has none");
 }
 
+void ROOT_DebugManager::Rewind(ROOT_TimelineData*, int) {
+    LogWarning("Timeline rewind needs the debug tools; this debug component has none");
+}
+
 void ROOT_DebugManager::UpdatePendingSkip() {
     // While a phase jump rebuilds the level the timeline playing is the old one: the skip
     // (and a forced completion asked with it) is for the one the jump starts.

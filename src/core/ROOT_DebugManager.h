@@ -102,8 +102,9 @@ public:
     virtual void Reload(ROOT_TimelineData* timeline, int offset, bool restart, bool forceComplete);
     // The same for the first timeline of the loaded scenes, in place (the sheet reloader).
     virtual void Reload();
-
-    // Replaying the running script is story's ScriptReplay.
+    // Restarts the timeline's phase and stops, paused, steps blocks before the current one.
+    // The core cannot replay a timeline: its own body only reports the request.
+    virtual void Rewind(ROOT_TimelineData* timeline, int steps);
 
     // Subscribes the debug tools to game events; called once by the main configuration. What
     // the command line asked for is the world's DebugLaunch (core/DebugLaunch.h).
