@@ -2,6 +2,7 @@
 #include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/AutoplayMinigamePlayer.h"
+#include "core/DebugLaunch.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Services.h"
@@ -34,10 +35,11 @@ int main(int argc, char** argv) {
             Root::Service<Root::DebugStart>().debugModeForLevel = true;
         }
         // The debug manager switches the autoplay on when the main configuration starts it.
-        Root::ROOT_DebugManager::AutoplayAtLaunch() = options.autoplay;
+        Root::DebugLaunch& launch = Root::Service<Root::DebugLaunch>();
+        launch.autoplay = options.autoplay;
         // The command line stands in for the debug panel's levels field.
-        Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = options.autoplayLevels;
-        Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
+        launch.levels = options.autoplayLevels;
+        launch.startLevels = &Root::LaunchAutoplay::Start;
         // With the autoplay on, minigames play themselves too.
         Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
         // A scripted run answers the first-run popups itself.

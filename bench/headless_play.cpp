@@ -19,9 +19,11 @@
 #include "boot/CoreComponents.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/AutoplayMinigamePlayer.h"
+#include "core/DebugLaunch.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/Services.h"
 #include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
 #include "engine/app/InputScriptPlayer.h"
@@ -70,10 +72,10 @@ struct Game {
         fs::remove_all(save);
         fs::create_directories(save);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::FileRequest::SetSynchronous(true);
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
+        engine::FileRequest::SetSynchronous(*world, true);
         engine::Random::Of(*world).Seed(21);
         engine::Paths& paths = engine::Paths::Of(*world);
         paths.SetDataFolder(GAME_BENCH_DATA_DIR);
@@ -86,9 +88,10 @@ struct Game {
         // As the headless runner: no picture is due, so no frame builds draw items.
         engine::RenderSystem::Of(*world).DrawOnlyWhen([] { return false; });
         if (!autoplayLevels.empty()) {
-            Root::ROOT_DebugManager::AutoplayAtLaunch() = true;
-            Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = autoplayLevels;
-            Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
+            Root::DebugLaunch& launch = Root::Service<Root::DebugLaunch>();
+            launch.autoplay = true;
+            launch.levels = autoplayLevels;
+            launch.startLevels = &Root::LaunchAutoplay::Start;
             // As the game's main: minigames play themselves, and the script answers the
             // first-run popups.
             Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;

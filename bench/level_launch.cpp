@@ -26,12 +26,12 @@ constexpr float kFrame = 1.0f / 3.0f;
 
 void BM_PlayLevelToGameplayStarted(benchmark::State& state) {
     const auto save = std::filesystem::temp_directory_path() / "bench_level_launch";
-    engine::FileRequest::SetSynchronous(true);
     Root::RegisterCoreComponents();
     std::filesystem::remove_all(save);
     Mechanics::MechanicsConnector::Init();
     {
         engine::World world;
+        engine::FileRequest::SetSynchronous(world, true);
         engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         engine::Paths::Of(world).SetSaveFolder(save);
         engine::SceneFiles::Of(world).SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
@@ -60,7 +60,6 @@ void BM_PlayLevelToGameplayStarted(benchmark::State& state) {
             }
         }
     }
-    engine::FileRequest::SetSynchronous(false);
     std::filesystem::remove_all(save);
 }
 BENCHMARK(BM_PlayLevelToGameplayStarted)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

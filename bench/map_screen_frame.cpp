@@ -85,10 +85,10 @@ void BM_MapScreenFrameWithTheBarOpen(benchmark::State& state) {
     Root::RegisterCoreComponents();
     MapScreen screen;
     std::filesystem::remove_all(screen.save);
-    engine::FileRequest::SetSynchronous(true);
     Mechanics::MechanicsConnector::Init();
     {
         engine::World world;
+        engine::FileRequest::SetSynchronous(world, true);
         engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         engine::Paths::Of(world).SetSaveFolder(screen.save);
         const std::string stopped = screen.Reach(world);
@@ -104,7 +104,6 @@ void BM_MapScreenFrameWithTheBarOpen(benchmark::State& state) {
         }
         engine::SettingsStore::Of(world).Close();
     }
-    engine::FileRequest::SetSynchronous(false);
     std::filesystem::remove_all(screen.save);
 }
 BENCHMARK(BM_MapScreenFrameWithTheBarOpen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

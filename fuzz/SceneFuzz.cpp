@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/io/Paths.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -10,8 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
-    // Controllers named by an earlier input would be found without being read again.
-    engine::AnimatorController::ClearCache();
     static const std::filesystem::path folder = fuzz::Scratch() / "scenes";
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);
 

@@ -1,6 +1,5 @@
 // Template files: one NODE, instanced by name, with references relative to its root.
 #include "FuzzSupport.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/io/Paths.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -21,8 +20,6 @@ std::filesystem::path TemplateFolder(const std::filesystem::path& data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
-    // Controllers named by an earlier input would be found without being read again.
-    engine::AnimatorController::ClearCache();
     engine::World world;
     static const std::filesystem::path folder = TemplateFolder(engine::Paths::Of(world).DataFolder());
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);

@@ -79,18 +79,6 @@ void ShowSaveProblem(const std::string& problem) {
                        "may be lost when the game closes.\n\n" + problem);
 }
 
-// The achievements' view of the app; it keeps no state of its own.
-AchievementsHost& Achievements() {
-    static AchievementsHost host;
-    return host;
-}
-
-// What the selected slot's preparation reaches above progress; no state of its own.
-SlotPreparationHost& SlotPreparation() {
-    static SlotPreparationHost host;
-    return host;
-}
-
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
@@ -98,8 +86,9 @@ ROOT_MainManager::~ROOT_MainManager() {
     Withdraw<IContentHost>(&contentHost_);
     Withdraw<IAudioHost>(&audioWiring_);
     Withdraw<IStoryGameplay>(&storyGameplay_);
-    Withdraw<ISlotPreparation>(&SlotPreparation());
-    Withdraw<IAchievementsHost>(&Achievements());
+    Withdraw<ISlotPreparation>(&slotPreparation_);
+    Withdraw<IAchievementsHost>(&achievementsHost_);
+    Withdraw<IDownloadViews>(&downloadViews_);
 }
 
 void ROOT_MainManager::Start() {
@@ -110,8 +99,8 @@ void ROOT_MainManager::Start() {
     Provide<IContentHost>(&contentHost_);
     Provide<IAudioHost>(&audioWiring_);
     Provide<IStoryGameplay>(&storyGameplay_);
-    Provide<ISlotPreparation>(&SlotPreparation());
-    Provide<IAchievementsHost>(&Achievements());
+    Provide<ISlotPreparation>(&slotPreparation_);
+    Provide<IAchievementsHost>(&achievementsHost_);
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});
@@ -124,8 +113,7 @@ void ROOT_MainManager::Start() {
     else ROOT_DebugManager::PromptWarning("ROOT_SaveManager is missing from the base scene; saves are read unconverted.");
     ROOT_DebugManager::StartLogFile(LogFileNameNow());
     // Downloads show themselves through the UI's loading dim and popups.
-    static DownloadViews downloadViews;
-    Provide<IDownloadViews>(&downloadViews);
+    Provide<IDownloadViews>(&downloadViews_);
     StartRoutine(StartUp());
 }
 

@@ -7,14 +7,17 @@
 #include "core/IAppRoot.h"
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
+#include "boot/AchievementsHost.h"
 #include "boot/AudioWiring.h"
 #include "boot/ContentHost.h"
 #include "boot/DebugStart.h"
+#include "boot/SlotPreparationHost.h"
 #include "mechanics/gameplay/StoryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "core/Difficulty.h"
+#include "ui/DownloadViews.h"
 #include "ui/ROOT_UIManager.h"
 #include "core/Services.h"
 
@@ -215,6 +218,10 @@ private:
     ContentHost contentHost_;
     AudioWiring audioWiring_;
     StoryGameplay storyGameplay_;
+    // What the lower folders reach above them, provided to this manager's world while it lives.
+    AchievementsHost achievementsHost_;
+    SlotPreparationHost slotPreparation_;
+    DownloadViews downloadViews_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;

@@ -6,6 +6,7 @@
 
 #include "core/AutoplayMinigamePlayer.h"
 #include "core/CONSTANTS.h"
+#include "core/DebugLaunch.h"
 #include "core/FUNCTIONS.h"
 #include "core/ILoadingScreen.h"
 #include "core/ILevelLauncher.h"
@@ -250,13 +251,14 @@ void ROOT_DebugManager::Init() {
             if (!autoplay || !minigame) return;
             if (AutoplayMinigamePlayer::Player play = AutoplayMinigamePlayer::PlayOnAutoplay()) play(*minigame);
         });
-    const std::string levels = AutoplayLevelsAtLaunch().value_or("");
-    AutoplayLevelsAtLaunch().reset();
+    DebugLaunch& launch = Service<DebugLaunch>();
+    const std::string levels = launch.levels.value_or("");
+    launch.levels.reset();
     if (!StringExtension::IsBlank(levels)) {
-        if (LevelsStarter start = StartLevelsAtLaunch()) start(*this, levels);
+        if (DebugLaunch::LevelsStarter start = launch.startLevels) start(*this, levels);
         return;
     }
-    if (AutoplayAtLaunch()) SwitchAutoplayOn();
+    if (launch.autoplay) SwitchAutoplayOn();
 }
 
 std::string ROOT_DebugManager::DebugScreenText() {
@@ -377,6 +379,10 @@ void ROOT_DebugManager::Reload(ROOT_TimelineData*, int, bool, bool) {
 
 void ROOT_DebugManager::Reload() {
     LogWarning("Timeline reload needs the debug tools; this debug component has none");
+}
+
+void ROOT_DebugManager::Rewind(ROOT_TimelineData*, int) {
+    LogWarning("Timeline rewind needs the debug tools; this debug component has none");
 }
 
 void ROOT_DebugManager::UpdatePendingSkip() {

@@ -102,26 +102,12 @@ public:
     virtual void Reload(ROOT_TimelineData* timeline, int offset, bool restart, bool forceComplete);
     // The same for the first timeline of the loaded scenes, in place (the sheet reloader).
     virtual void Reload();
+    // Restarts the timeline's phase and stops, paused, steps blocks before the current one.
+    // The core cannot replay a timeline: its own body only reports the request.
+    virtual void Rewind(ROOT_TimelineData* timeline, int steps);
 
-    // Replaying the running script is story's ScriptReplay.
-
-    // What the command line asks of the debug tools, kept by the world.
-    struct LaunchRequest {
-        bool atLaunch = false;
-        std::optional<std::string> levels;
-        void (*start)(ROOT_DebugManager& tools, const std::string& levels) = nullptr;
-    };
-    // Set before start-up (the command line): Init switches the autoplay on for the run.
-    static bool& AutoplayAtLaunch() { return Service<LaunchRequest>().atLaunch; }
-    // The debug tools' levels text given at launch (see debug/AutoplayLevelsText.h): a
-    // non-blank one is played from the first menu on, in debug mode; Init takes it once and
-    // hands it to StartLevelsAtLaunch, the debug tools' LaunchAutoplay, set with the text (the
-    // text and the first menu belong to the folders above). None drops the text.
-    static std::optional<std::string>& AutoplayLevelsAtLaunch() { return Service<LaunchRequest>().levels; }
-    using LevelsStarter = void (*)(ROOT_DebugManager& tools, const std::string& levels);
-    static LevelsStarter& StartLevelsAtLaunch() { return Service<LaunchRequest>().start; }
-
-    // Subscribes the debug tools to game events; called once by the main configuration.
+    // Subscribes the debug tools to game events; called once by the main configuration. What
+    // the command line asked for is the world's DebugLaunch (core/DebugLaunch.h).
     virtual void Init();
     // Debug mode only: the debug text screen lists the timeline errors (hidden without any);
     // with force, or with errors or warnings collected, the "LOG" popup opens listing them.

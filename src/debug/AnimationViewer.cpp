@@ -158,7 +158,7 @@ void AnimationViewer::Populate(const std::string& actorName, int skeletonIndex) 
         actor->Init("", "");
         actor->SetSkeleton(static_cast<Actor::SkeletonType>(SetSkeletonType(skeletonIndex)), false);
         if (const engine::SkeletonAnimation* skeleton = actor->skeletonAnimation.Get())
-            if (skeleton->Data()) data = engine::SkeletonData::Find(skeleton->Data()->name);
+            if (skeleton->Data()) data = engine::SkeletonData::Find(world, skeleton->Data()->name);
     }
     if (tempActor) world.Destroy(tempActor);
     if (!data) {

@@ -7,7 +7,7 @@ class ROOT_DebugManager;
 
 // The debug tools' levels text given at launch (see debug/AutoplayLevelsText.h), played from
 // the first menu on, in debug mode. The debug manager's Init hands the text over when this is
-// its StartLevelsAtLaunch (set with the text).
+// its DebugLaunch's startLevels (set with the text).
 class LaunchAutoplay {
 public:
     // Switches debug mode and the autoplay on and waits for the first menu with nothing over

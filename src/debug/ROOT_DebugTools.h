@@ -88,9 +88,8 @@ public:
     // --- Timeline rewind, reload and level phase jumps (ROOT_DebugToolsJumps.cpp) ---
     // Runs when the new phase is set; may be empty.
     using JumpCallback = std::function<void()>;
-    // Restarts the timeline's phase and stops, paused, steps blocks before the current one.
     // Nothing without a timeline or while a skip is pending.
-    void Rewind(ROOT_Timeline* timeline, int steps);
+    void Rewind(ROOT_TimelineData* timeline, int steps) override;
     // Also in every build (the sheet reloader, the timeline error controller).
     void Reload(ROOT_TimelineData* timeline, int offset, bool restart, bool forceComplete) override;
     void Reload() override;

@@ -72,7 +72,8 @@ void ROOT_DebugTools::RegisterJumpShortcuts() {
         if (!debugShortcuts.contains(key)) AddDebugShortcut(key, JumpShortcutAction(key));
 }
 
-void ROOT_DebugTools::Rewind(ROOT_Timeline* timeline, int steps) {
+void ROOT_DebugTools::Rewind(ROOT_TimelineData* data, int steps) {
+    auto* timeline = dynamic_cast<ROOT_Timeline*>(data);
     if (!timeline || SkipPending()) return;
     _reloadTimelineType = static_cast<int>(timeline->timelineType);
     autoSkip = std::max(0, timeline->CurrentBlockIndex() - steps);

@@ -3,67 +3,26 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <tuple>
 
-#include "core/ILevelLauncher.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
-#include "debug/ROOT_DebugTools.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "story/ROOT_Timeline.h"
-#include "story/TimelineExtensions.h"
+#include "story/ScriptDebugActions.h"
 
 namespace Root {
 
-ROOT_Timeline* ROOT_TimelineDebugPanel::CurrentTimeline() {
-    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
-    return launcher ? dynamic_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
-}
+ROOT_Timeline* ROOT_TimelineDebugPanel::CurrentTimeline() { return ROOT_Timeline::Playing(); }
 
-void ROOT_TimelineDebugPanel::Reload() {
-    if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Reload(timeline, 0, false, false);
-}
-
-void ROOT_TimelineDebugPanel::ReloadMinusThree() {
-    if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Reload(timeline, 3, false, false);
-}
-
-void ROOT_TimelineDebugPanel::UndoToBegin() {
-    if (ROOT_Timeline* timeline = CurrentTimeline()) timeline->Reset();
-}
-
-void ROOT_TimelineDebugPanel::UndoThreeLines() {
-    if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Rewind(timeline, 3);
-}
-
-void ROOT_TimelineDebugPanel::UndoLine() {
-    if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Rewind(timeline, 1);
-}
-
-void ROOT_TimelineDebugPanel::SkipLine() {
-    if (ROOT_Timeline* timeline = CurrentTimeline()) TimelineExtensions::MultiSkip(*timeline, 1, true);
-}
-
-void ROOT_TimelineDebugPanel::SkipThreeLines() {
-    if (ROOT_Timeline* timeline = CurrentTimeline()) TimelineExtensions::MultiSkip(*timeline, 3, true);
-}
-
-void ROOT_TimelineDebugPanel::SkipToEnd() {
-    engine::Weak<ROOT_Timeline> timeline(CurrentTimeline());
-    // Where a skip can take the timeline: on to a block, a block finished, the timeline ended.
-    const auto place = [&timeline] {
-        return std::tuple(timeline->CurrentBlockIndex(), timeline->CurrentBlock().Finished(), timeline->Finished);
-    };
-    while (timeline && !timeline->Finished) {
-        const auto before = place();
-        timeline->Skip();
-        if (timeline && place() == before) break;
-    }
-}
+void ROOT_TimelineDebugPanel::Reload() { ScriptDebugActions::Reload(0); }
+void ROOT_TimelineDebugPanel::ReloadMinusThree() { ScriptDebugActions::Reload(3); }
+void ROOT_TimelineDebugPanel::UndoToBegin() { ScriptDebugActions::UndoToBegin(); }
+void ROOT_TimelineDebugPanel::UndoThreeLines() { ScriptDebugActions::Rewind(3); }
+void ROOT_TimelineDebugPanel::UndoLine() { ScriptDebugActions::Rewind(1); }
+void ROOT_TimelineDebugPanel::SkipLine() { ScriptDebugActions::Skip(1); }
+void ROOT_TimelineDebugPanel::SkipThreeLines() { ScriptDebugActions::Skip(3); }
+void ROOT_TimelineDebugPanel::SkipToEnd() { ScriptDebugActions::SkipToEnd(); }
 
 void ROOT_TimelineDebugPanel::InitButtons() {
     if (engine::Text* line = lineText.Get()) line->text = std::string();

@@ -9,12 +9,12 @@ class Text;
 
 namespace Root {
 
-class ROOT_DebugTools;
 class ROOT_Timeline;
 
 // The timeline panel of the level tools: the type, row and state of the launcher's current
-// timeline, and buttons (with keys) that reload, rewind, restart and skip it. Without a current
-// timeline every operation does nothing and the buttons show disabled.
+// timeline, and buttons (with keys) that reload, rewind, restart and skip it (story's
+// ScriptDebugActions, which a mechanic's page runs too). Without a current timeline every
+// operation does nothing and the buttons show disabled.
 class ROOT_TimelineDebugPanel : public ROOT_DebugPanel {
 public:
     engine::Weak<engine::Text> lineText, commentText, timelineLabel;
@@ -30,8 +30,7 @@ public:
     void UndoLine();
     void SkipLine();
     void SkipThreeLines();
-    // Block after block until the timeline reports finished; a skip that does not move it on
-    // ends the loop, so a timeline stuck at a block cannot hang the game.
+    // Block after block until the timeline reports finished, guarded against a stuck block.
     void SkipToEnd();
 
     void InitButtons() override;

@@ -7,6 +7,7 @@
 
 #include "boot/DebugStart.h"
 #include "core/CoreTestSupport.h"
+#include "core/DebugLaunch.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Services.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ TEST_F(CafeTrayDrawTest, AnAutoplayedCafeDrawsNoPlainQuadWhereASlotPictureWas) {
     ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
     Root::Service<Root::DebugStart>().level = "1_1";
     Root::Service<Root::DebugStart>().debugModeForLevel = true;
-    Root::ROOT_DebugManager::AutoplayAtLaunch() = true;
+    Root::Service<Root::DebugLaunch>().autoplay = true;
     Root::ROOT_MainManager::LoadBaseScene(*world_, "base");
 
     engine::RenderSystem& render = engine::RenderSystem::Of(*world_);

@@ -66,8 +66,7 @@ protected:
     void NewRun() {
         EndRun();
         Mechanics::MechanicsConnector::Init();
-        world_ = std::make_unique<engine::World>();
-        UseTestFolders();
+        NewWorld();
         UseData(data_);
         ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(save_));
     }

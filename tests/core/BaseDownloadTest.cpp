@@ -63,9 +63,7 @@ protected:
     }
     // A run of the game with the save folder's settings store, up to the end of the base download.
     ROOT_MainManager* Start(const std::string& storedVersion = "") {
-        world_.reset();  // the last run's world goes first: one world is current at a time
-        world_ = std::make_unique<engine::World>();
-        UseTestFolders();
+        NewWorld();
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         if (resolver_) engine::SceneFiles::Of(*world_).SetSceneResolver(resolver_);

@@ -32,20 +32,25 @@ protected:
         saveDir_ = std::filesystem::temp_directory_path() / ("core_test_" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(saveDir_);
         Root::RegisterCoreComponents();
-        // Files are read inline, as in headless runs, so the frame a read ends on is always the same.
-        engine::FileRequest::SetSynchronous(true);
-        world_ = std::make_unique<engine::World>();
-        UseTestFolders();
+        NewWorld();
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         ResetGlobals();
     }
     void TearDown() override {
         world_.reset();
-        engine::FileRequest::SetSynchronous(false);
         ResetGlobals();
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
+    }
+    // A new world_ in place of the last one (which ends first: one world is current at a time),
+    // on the test's folders. Files are read inline, as in headless runs, so the frame a read
+    // ends on is always the same.
+    void NewWorld() {
+        world_.reset();
+        world_ = std::make_unique<engine::World>();
+        engine::FileRequest::SetSynchronous(*world_, true);
+        UseTestFolders();
     }
     // The test's save and data folders in world_ (a world made in place of the first one
     // starts from the defaults).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugLaunch.h"
 #include "core/IHintPointer.h"
 #include "core/IHintsOption.h"
 #include "core/ROOT_DebugManager.h"
@@ -178,9 +179,8 @@ TEST_F(HintManagerTest, TheLaunchSwitchTurnsAutoplayOnWhenTheDebugToolsStart) {
         SCOPED_TRACE(std::to_string(c.atLaunch) + " " + std::to_string(c.alreadyOn));
         hints->hintSpawnDelay = 0.5f;
         debug->autoplay = c.alreadyOn;
-        Root::ROOT_DebugManager::AutoplayAtLaunch() = c.atLaunch;
+        Root::Service<Root::DebugLaunch>().autoplay = c.atLaunch;
         debug->Init();
-        Root::ROOT_DebugManager::AutoplayAtLaunch() = false;
         EXPECT_TRUE(debug->Initialized());
         EXPECT_EQ(debug->autoplay, c.atLaunch || c.alreadyOn);
         // Only a switch made here prepares the hints.

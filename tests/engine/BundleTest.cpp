@@ -53,7 +53,7 @@ TEST_F(BundleOpen, AsyncOpenReadsTheManifestAndFinishesOnThePoll) {
 
 TEST_F(BundleOpen, TheBundleJoinsTheLookupsOnlyWhenTheMainThreadPolls) {
     // Inline open: the worker's part is over before LoadFromFileAsync returns.
-    engine::FileRequest::SetSynchronous(true);
+    engine::FileRequest::SetSynchronous(world, true);
     auto request = AssetBundle::LoadFromFileAsync(Write(Sample()));
     EXPECT_FLOAT_EQ(request->Progress(), 0.5f);
     EXPECT_FALSE(OpenBundles::Of(world).Any());

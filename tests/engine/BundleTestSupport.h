@@ -76,8 +76,6 @@ protected:
     // Bundles open in this world and close with it.
     engine::World world;
 
-    void TearDown() override { engine::FileRequest::SetSynchronous(false); }
-
     std::filesystem::path Write(const testsupport::BundleFileWriter& w, const std::string& file = "") {
         auto path = dir.Path() / (file.empty() ? w.name : file);
         w.Write(path);

@@ -56,10 +56,6 @@ protected:
         Paths::Of(world.world).SetDataFolder(data);
         engine::SceneFiles::Of(world.world).SetSceneFolder(data / "scenes");
         engine::SceneFiles::Of(world.world).SetTemplateFolder(data / "templates");
-        AnimatorController::ClearCache();
-    }
-    void TearDown() override {
-        AnimatorController::ClearCache();
     }
     static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
@@ -109,9 +105,9 @@ protected:
             {"template", stem + ".card", stem + ".card.json", 2, ".json",
              [this](const std::string& n) { return engine::SceneLoader::InstantiateTemplate(world.world, n) != nullptr; }},
             {"controller", stem, stem + ".controller.json", 2, ".controller.json",
-             [](const std::string& n) { return AnimatorController::Find(n) != nullptr; }},
+             [this](const std::string& n) { return AnimatorController::Find(world.world, n) != nullptr; }},
             {"skeleton", stem, stem + ".skeleton.json", 2, ".skeleton.json",
-             [](const std::string& n) { return SkeletonData::Find(n) != nullptr; }},
+             [this](const std::string& n) { return SkeletonData::Find(world.world, n) != nullptr; }},
         };
     }
 

@@ -133,9 +133,8 @@ TEST_F(DeliveryCellularTest, AnOpenPromptWaitsForItsAnswerAndAWaitingPackCanBeCa
     policy_->SetOnCellular(true);
     auto service = Service();
     // Even where batches run inline (headless), a wait for Wi-Fi leaves frames to answer in.
-    FileRequest::SetSynchronous(true);
+    FileRequest::SetSynchronous(world_, true);
     auto batch = service->RetrieveBatch({"ab_default_assets"});
-    FileRequest::SetSynchronous(false);
     EXPECT_FALSE(batch->IsDone());
     auto request = batch->Requests()[0].second;
     ASSERT_TRUE(WaitUntil([&] { return request->Status() == PackStatus::WaitingForWifi; }));

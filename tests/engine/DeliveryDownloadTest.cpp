@@ -94,10 +94,10 @@ TEST_F(DeliveryDownloadTest, DownloadsEveryFileIntoTheSaveFolderAndReportsWhereI
 // Headless runs take the same frames every run: with synchronous file reads a batch is
 // done when it is handed out.
 TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturned) {
+    World world;  // headless, reading inline
+    FileRequest::SetSynchronous(world, true);
     auto service = Service();
-    FileRequest::SetSynchronous(true);
     auto batch = service->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
-    FileRequest::SetSynchronous(false);
     ASSERT_TRUE(batch->IsDone());
     for (const auto& [pack, request] : batch->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
     EXPECT_EQ(server_.RequestCountUnder("/ab_"), 3);

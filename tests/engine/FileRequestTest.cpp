@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
@@ -364,15 +366,32 @@ TEST(WebRequestRedactTest, RemovesCredentialsQueryAndFragment) {
 TEST(FileRequestTest, SynchronousReadsAreDoneWhenReturned) {
     TempDir dir;
     WriteFile(dir.Path() / "a.txt", "alpha");
-    FileRequest::SetSynchronous(true);
+    World world;
+    FileRequest::SetSynchronous(world, true);
     auto found = FileRequest::Read(dir.Path() / "a.txt");
     auto missing = FileRequest::Read(dir.Path() / "none.txt");
-    FileRequest::SetSynchronous(false);
     ASSERT_TRUE(found->IsDone());
     EXPECT_TRUE(found->Succeeded());
     EXPECT_EQ(found->Text(), "alpha");
     ASSERT_TRUE(missing->IsDone());
     EXPECT_EQ(missing->ResponseCode(), 404);
+}
+
+// The switch was the process's: a headless run's test left every later world reading inline.
+TEST(FileRequestTest, InlineReadsAreTheChoiceOfTheWorldThatMadeItAndEndWithIt) {
+    EXPECT_FALSE(FileRequest::Synchronous());  // no world
+    auto headless = std::make_unique<World>();
+    FileRequest::SetSynchronous(*headless, true);
+    EXPECT_TRUE(FileRequest::Synchronous());
+    {
+        World windowed;  // current while it lives
+        EXPECT_FALSE(FileRequest::Synchronous());
+    }
+    EXPECT_TRUE(FileRequest::Synchronous());
+    headless.reset();
+    EXPECT_FALSE(FileRequest::Synchronous());
+    World next;
+    EXPECT_FALSE(FileRequest::Synchronous());
 }
 
 }  // namespace

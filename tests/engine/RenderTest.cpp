@@ -56,8 +56,8 @@ struct SceneWorld {
 };
 
 TEST(Rendering, DrawOrderFollowsLayerOrderDepthThenOverlayCanvases) {
-    SortingLayers::Set({"Background", "Default", "Front"});
     SceneWorld s;
+    SortingLayers::Of(s.world).Set({"Background", "Default", "Front"});
     s.AddCamera();
     s.AddBlock("front-layer", {0, 0, 0}, -5, "Front");
     s.AddBlock("order-2", {0, 0, 0}, 2);
@@ -69,7 +69,6 @@ TEST(Rendering, DrawOrderFollowsLayerOrderDepthThenOverlayCanvases) {
     GameObject* panel = s.world.CreateObject("panel", canvas, true);
     panel->AddComponent<Image>();
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"background", "far", "near", "order-2", "front-layer", "panel"}));
-    SortingLayers::Set({"Default"});
 }
 
 // A still scene keeps its last sort; each change between frames must still reorder, cull or
@@ -81,7 +80,6 @@ struct OrderChangeCase {
 };
 
 TEST(Rendering, DrawOrderFollowsChangesAfterStillFrames) {
-    SortingLayers::Set({"Back", "Default"});
     const OrderChangeCase cases[] = {
         {"nothing", [](SceneWorld&, SpriteRenderer*, SpriteRenderer*, SpriteRenderer*) {}, {"a", "b", "c"}},
         {"order raised", [](SceneWorld&, SpriteRenderer* a, SpriteRenderer*, SpriteRenderer*) { a->sortingOrder = 5; }, {"b", "c", "a"}},
@@ -103,6 +101,7 @@ TEST(Rendering, DrawOrderFollowsChangesAfterStillFrames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SceneWorld s;
+        SortingLayers::Of(s.world).Set({"Back", "Default"});
         s.AddCamera();
         // Made in the reverse of their draw order, so the first frame sorts.
         SpriteRenderer* third = s.AddBlock("c", {0, 0, 0}, 2);
@@ -114,7 +113,6 @@ TEST(Rendering, DrawOrderFollowsChangesAfterStillFrames) {
         EXPECT_EQ(s.Names(s.Frame()), c.expected);
         EXPECT_EQ(s.Names(s.Frame()), c.expected);
     }
-    SortingLayers::Set({"Default"});
 }
 
 // Pointer hits follow the graphics drawn in the last frame, also when a spot's graphic is
@@ -692,8 +690,9 @@ TEST(Text, AWorldTextsKeptLayoutFollowsEveryChangeToItsFields) {
 // Renderers and canvases keep their sorting layer's index: a new name, a new list of layers
 // and a name written back as it was must each still sort right, on every frame after.
 TEST(Rendering, KeptSortingLayersFollowNamesAndTheListOfLayers) {
-    SortingLayers::Set({"Back", "Default", "Front"});
     SceneWorld s;
+    SortingLayers& layers = SortingLayers::Of(s.world);
+    layers.Set({"Back", "Default", "Front"});
     s.AddCamera();
     s.AddBlock("a", {0, 0, 0}, 0);
     SpriteRenderer* b = s.AddBlock("b", {0, 0, 0}, 1, "Back");
@@ -701,7 +700,7 @@ TEST(Rendering, KeptSortingLayersFollowNamesAndTheListOfLayers) {
     b->sortingLayer = "Front";
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b"}));
-    SortingLayers::Set({"Front", "Default"});  // the same name now sorts first
+    layers.Set({"Front", "Default"});  // the same name now sorts first
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"b", "a"}));
     b->sortingLayer = std::string("Front");  // written again unchanged
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"b", "a"}));
@@ -718,12 +717,29 @@ TEST(Rendering, KeptSortingLayersFollowNamesAndTheListOfLayers) {
     panel->GetRectTransform()->SetSizeDelta({200, 100});
     panel->AddComponent<Image>();
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"panel", "a", "b"}));
-    SortingLayers::Set({"Default", "Front"});
+    layers.Set({"Default", "Front"});
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b", "panel"}));
     canvas->sortingLayer = "Default";
     canvas->sortingOrder = 1;  // with b, and farther than it
     EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "panel", "b"}));
-    SortingLayers::Set({"Default"});
+}
+
+// The layers were the process's: one world's list sorted every other world's sprites, and a
+// test that set them had to put them back by hand.
+TEST(Rendering, EachWorldSortsByItsOwnLayers) {
+    SceneWorld front;
+    SortingLayers::Of(front.world).Set({"Default", "Top"});
+    SceneWorld back;
+    SortingLayers::Of(back.world).Set({"Top", "Default"});
+    for (SceneWorld* s : {&front, &back}) {
+        s->AddCamera();
+        s->AddBlock("plain", {0, 0, 0}, 0);
+        s->AddBlock("top", {0, 0, 0}, 0, "Top");
+    }
+    EXPECT_EQ(front.Names(front.Frame()), (std::vector<std::string>{"plain", "top"}));
+    EXPECT_EQ(back.Names(back.Frame()), (std::vector<std::string>{"top", "plain"}));
+    SceneWorld fresh;
+    EXPECT_EQ(SortingLayers::Of(fresh.world).Names(), (std::vector<std::string>{"Default"}));
 }
 
 TEST(Images, FilledSlicedAndTiledGeometry) {

@@ -49,8 +49,9 @@ TEST(ReportOnceTest, AnUnknownSortingLayerIsReportedOncePerWorld) {
     LogCapture log;
     for (int round = 1; round <= 2; ++round) {
         auto world = std::make_unique<World>();
-        EXPECT_EQ(SortingLayers::IndexOf("NoSuchLayerAnywhere"), SortingLayers::IndexOf("Default"));
-        SortingLayers::IndexOf("NoSuchLayerAnywhere");
+        SortingLayers& layers = SortingLayers::Of(*world);
+        EXPECT_EQ(layers.IndexOf("NoSuchLayerAnywhere"), layers.IndexOf("Default"));
+        layers.IndexOf("NoSuchLayerAnywhere");
         EXPECT_EQ(Warnings(log, "Unknown sorting layer 'NoSuchLayerAnywhere'"), round) << "round " << round;
     }
 }

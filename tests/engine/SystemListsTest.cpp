@@ -95,17 +95,16 @@ TEST(SystemLists, RenderersDrawInEnableOrderAcrossRemovalsAndReenables) {
 }
 
 TEST(SystemLists, ASortingLayerIsLookedUpAgainWhenItsNameOrTheLayersChange) {
-    SortingLayers::Set({"Back", "Default", "Front"});
     SpriteWorld s;
+    SortingLayers::Of(s.world).Set({"Back", "Default", "Front"});
     s.AddCamera();
     SpriteRenderer* a = s.AddBlock("a");
     s.AddBlock("b");
     EXPECT_EQ(s.Frame(), (Names{"a", "b"}));
     a->sortingLayer = "Front";
     EXPECT_EQ(s.Frame(), (Names{"b", "a"}));
-    SortingLayers::Set({"Front", "Default"});
+    SortingLayers::Of(s.world).Set({"Front", "Default"});
     EXPECT_EQ(s.Frame(), (Names{"a", "b"}));
-    SortingLayers::Set({"Default"});
 }
 
 TEST(SystemLists, DisabledCamerasAreNotVisitedAndTiesKeepLookupOrder) {

@@ -33,7 +33,6 @@ void ActorFixture::SetUp() {
     for (const char* name : {"doll", "doll_s", "doll_e", "doll_n", "doll_sit", "doll_boat"})
         std::ofstream(data_.Path() / "skeletons" / (std::string(name) + ".skeleton.json")) << kDoll;
     engine::Paths::Of(*world).SetDataFolder(data_.Path());
-    engine::SkeletonData::ClearCache();
     Root::Service<Root::ROOT_ActorStateManager>().Init();
     // The timelines live on the launcher's object, as in the game; this one knows the actors.
     world->Destroy(host);
@@ -46,7 +45,6 @@ void ActorFixture::SetUp() {
 
 void ActorFixture::TearDown() {
     Root::Service<Root::ROOT_ActorStateManager>().Init();
-    engine::SkeletonData::ClearCache();
     TimelineFixture::TearDown();
 }
 

@@ -64,8 +64,8 @@ TEST(StartLanguage, StoredNameThenTheDevicesLanguageThenTheDefault) {
             data.Write(CONSTANTS::ASSET_BUNDLES_DIR + "/" + CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX +
                            Root::StringExtension::ToLowerInvariant(Root::FUNCTIONS::GetLanguageName(language)),
                        "bundle");
-        engine::Platform::OverrideKind(c.platform);
-        engine::Platform::OverrideSystemLanguage(c.deviceLanguage);
+        engine::Platform::OverrideKind(world, c.platform);
+        engine::Platform::OverrideSystemLanguage(world, c.deviceLanguage);
         Root::ROOT_DebugManager::warningLog().clear();
         {
             world.CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
@@ -83,8 +83,6 @@ TEST(StartLanguage, StoredNameThenTheDevicesLanguageThenTheDefault) {
             EXPECT_EQ(!Root::ROOT_DebugManager::warningLog().empty(), c.reported);
         }
     }
-    engine::Platform::OverrideKind(std::nullopt);
-    engine::Platform::OverrideSystemLanguage(std::nullopt);
 }
 
 TEST(StartLanguage, DeviceLocalesTheGameMaps) {

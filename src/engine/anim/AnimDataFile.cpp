@@ -8,8 +8,9 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> AnimDataPath(std::string_view folder, std::string_view name, std::string_view suffix) {
-    return Paths::JoinInside(Paths::Of(World::Current()).DataFolder() / std::string(folder), std::string(name) + std::string(suffix));
+std::optional<std::filesystem::path> AnimDataPath(World& world, std::string_view folder, std::string_view name,
+                                                  std::string_view suffix) {
+    return Paths::JoinInside(Paths::Of(world).DataFolder() / std::string(folder), std::string(name) + std::string(suffix));
 }
 
 }  // namespace engine

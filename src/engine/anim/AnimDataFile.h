@@ -12,8 +12,11 @@
 
 namespace engine {
 
-// data/<folder>/<name><suffix> inside the data folder, or nullopt for a name that leaves it.
-std::optional<std::filesystem::path> AnimDataPath(std::string_view folder, std::string_view name, std::string_view suffix);
+class World;
+
+// data/<folder>/<name><suffix> inside the world's data folder, or nullopt for a name that leaves it.
+std::optional<std::filesystem::path> AnimDataPath(World& world, std::string_view folder, std::string_view name,
+                                                  std::string_view suffix);
 
 // Animation data (controllers, skeletons) from one document, named after the file or the label;
 // null after build has reported the file and position of every error.
@@ -37,20 +40,20 @@ std::shared_ptr<const T> ParseAnimData(std::string_view text, const std::string&
     return data;
 }
 
-// Animation data read once by name and kept. A failed read is kept too, so its errors are
-// reported once. Safe from any thread.
+// Animation data read once by name from one world's data folder and kept until the world
+// ends. A failed read is kept too, so its errors are reported once. Safe from any thread.
 template <class T>
 class AnimDataCache {
 public:
     using Reader = std::shared_ptr<const T> (*)(const std::filesystem::path&);
-    AnimDataCache(std::string folder, std::string suffix, std::string what, Reader read)
-        : folder_(std::move(folder)), suffix_(std::move(suffix)), what_(std::move(what)), read_(read) {}
+    AnimDataCache(World& world, std::string folder, std::string suffix, std::string what, Reader read)
+        : world_(world), folder_(std::move(folder)), suffix_(std::move(suffix)), what_(std::move(what)), read_(read) {}
 
     std::shared_ptr<const T> Find(std::string_view name) {
         std::lock_guard lock(mutex_);
         if (auto it = items_.find(name); it != items_.end()) return it->second;
         std::shared_ptr<const T> data;
-        if (auto path = AnimDataPath(folder_, name, suffix_)) {
+        if (auto path = AnimDataPath(world_, folder_, name, suffix_)) {
             data = read_(*path);
             if (data) std::const_pointer_cast<T>(data)->name = std::string(name);
         } else {
@@ -65,6 +68,7 @@ public:
     }
 
 private:
+    World& world_;
     std::string folder_, suffix_, what_;
     Reader read_;
     std::mutex mutex_;

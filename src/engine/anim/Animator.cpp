@@ -75,7 +75,7 @@ void Animator::OnDestroy() {
 bool Animator::SetController(std::string_view name) {
     // name may view the field itself (Awake passes it): read only the new copy after assigning.
     controller = std::string(name);
-    auto c = AnimatorController::Find(controller);
+    auto c = AnimatorController::Find(GetWorld(), controller);
     SetController(c);
     return c != nullptr;
 }

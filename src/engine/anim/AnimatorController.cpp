@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
+#include "engine/core/World.h"
 #include "engine/io/JsonReader.h"
 #include "engine/core/Log.h"
 
@@ -33,11 +34,10 @@ bool ModeFits(AnimConditionMode mode, AnimParamType type) {
     return false;
 }
 
-AnimDataCache<AnimatorController>& Cache() {
-    static AnimDataCache<AnimatorController> cache("animation", ".controller.json", "Animation controller",
-                                                   &AnimatorController::Load);
-    return cache;
-}
+struct ControllerCache : AnimDataCache<AnimatorController> {
+    explicit ControllerCache(World& world)
+        : AnimDataCache(world, "animation", ".controller.json", "Animation controller", &AnimatorController::Load) {}
+};
 
 }  // namespace
 
@@ -66,11 +66,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     return ParseAnimData<AnimatorController>(text, label, &AnimatorController::Build);
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Find(std::string_view controllerName) {
-    return Cache().Find(controllerName);
+std::shared_ptr<const AnimatorController> AnimatorController::Find(World& world, std::string_view controllerName) {
+    return world.Module<ControllerCache>().Find(controllerName);
 }
 
-void AnimatorController::ClearCache() { Cache().Clear(); }
+void AnimatorController::ClearCache(World& world) { world.Module<ControllerCache>().Clear(); }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohmann::json& doc, JsonReader& file) {
     auto c = std::make_shared<AnimatorController>();

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class World;
+
 enum class AnimParamType { Trigger, Bool, Float, Int };
 
 struct AnimParameter {
@@ -83,9 +85,9 @@ public:
     // Null after reporting the file and position of every error.
     static std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& file);
     static std::shared_ptr<const AnimatorController> Parse(std::string_view text, const std::string& label);
-    // data/animation/NAME.controller.json, read once and kept.
-    static std::shared_ptr<const AnimatorController> Find(std::string_view name);
-    static void ClearCache();
+    // data/animation/NAME.controller.json of the world's data folder, read once and kept by the world.
+    static std::shared_ptr<const AnimatorController> Find(World& world, std::string_view name);
+    static void ClearCache(World& world);
 
 private:
     static std::shared_ptr<const AnimatorController> Build(const nlohmann::json& doc, JsonReader& file);

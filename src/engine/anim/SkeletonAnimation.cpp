@@ -48,7 +48,7 @@ void SkeletonAnimation::Update() {
 bool SkeletonAnimation::SetSkeleton(std::string_view name) {
     // name may view the field itself (Awake passes it): read only the new copy after assigning.
     skeleton = std::string(name);
-    SetSkeletonData(SkeletonData::Find(skeleton));
+    SetSkeletonData(SkeletonData::Find(GetWorld(), skeleton));
     return data_ != nullptr;
 }
 

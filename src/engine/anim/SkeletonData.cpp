@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
+#include "engine/core/World.h"
 #include "engine/io/JsonReader.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/core/Log.h"
@@ -332,10 +333,9 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
     return s;
 }
 
-AnimDataCache<SkeletonData>& Cache() {
-    static AnimDataCache<SkeletonData> cache("skeletons", ".skeleton.json", "Skeleton", &SkeletonData::Load);
-    return cache;
-}
+struct SkeletonCache : AnimDataCache<SkeletonData> {
+    explicit SkeletonCache(World& world) : AnimDataCache(world, "skeletons", ".skeleton.json", "Skeleton", &SkeletonData::Load) {}
+};
 
 }  // namespace
 
@@ -372,8 +372,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
     return ParseAnimData<SkeletonData>(text, label, &Build);
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view n) { return Cache().Find(n); }
+std::shared_ptr<const SkeletonData> SkeletonData::Find(World& world, std::string_view n) {
+    return world.Module<SkeletonCache>().Find(n);
+}
 
-void SkeletonData::ClearCache() { Cache().Clear(); }
+void SkeletonData::ClearCache(World& world) { world.Module<SkeletonCache>().Clear(); }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class World;
+
 // A skeleton read from data/skeletons/NAME.skeleton.json. Immutable once read; shared.
 //
 // {"bones": [{"name": "root"},
@@ -97,9 +99,9 @@ struct SkeletonData {
     // Null after reporting the file and position of every error.
     static std::shared_ptr<const SkeletonData> Load(const std::filesystem::path& file);
     static std::shared_ptr<const SkeletonData> Parse(std::string_view text, const std::string& label);
-    // data/skeletons/NAME.skeleton.json, read once and kept.
-    static std::shared_ptr<const SkeletonData> Find(std::string_view name);
-    static void ClearCache();
+    // data/skeletons/NAME.skeleton.json of the world's data folder, read once and kept by the world.
+    static std::shared_ptr<const SkeletonData> Find(World& world, std::string_view name);
+    static void ClearCache(World& world);
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     // driver, so clips still decode (OGG lengths need it) and timing stays the same.
     if (headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        FileRequest::SetSynchronous(true);  // same frames every run
+        FileRequest::SetSynchronous(world, true);  // same frames every run
     }
     world.SetHeadless(headless);
     // Only a person at a window gets a browser: headless and scripted runs record the address.

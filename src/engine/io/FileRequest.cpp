@@ -12,6 +12,8 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 // ---- DataRequest ----
@@ -44,15 +46,24 @@ void DataRequest::Complete(bool succeeded, int code, std::string body, std::stri
 // ---- FileRequest ----
 
 namespace {
-std::atomic<bool> g_synchronousReads{false};
-}
+// A world's choice of inline reads; asked for from the main thread only, as reads start there.
+struct SynchronousReads {
+    explicit SynchronousReads(World&) {}
+    bool on = false;
+};
+}  // namespace
 
-void FileRequest::SetSynchronous(bool synchronous) { g_synchronousReads.store(synchronous); }
-bool FileRequest::Synchronous() { return g_synchronousReads.load(); }
+void FileRequest::SetSynchronous(World& world, bool synchronous) { world.Module<SynchronousReads>().on = synchronous; }
+
+bool FileRequest::Synchronous() {
+    World* world = World::CurrentOrNull();
+    const SynchronousReads* reads = world ? world->FindModule<SynchronousReads>() : nullptr;
+    return reads && reads->on;
+}
 
 std::shared_ptr<FileRequest> FileRequest::Read(std::filesystem::path path) {
     std::shared_ptr<FileRequest> request(new FileRequest(std::move(path)));
-    if (g_synchronousReads.load()) {
+    if (Synchronous()) {
         request->Run();
         return request;
     }

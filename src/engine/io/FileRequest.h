@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class World;
+
 // What file and web requests hand back. Every accessor reads as empty (code 0) until IsDone(),
 // so polling code never races the worker.
 class DataRequest : public AsyncOperation {
@@ -44,10 +46,12 @@ private:
 class FileRequest final : public DataRequest {
 public:
     static std::shared_ptr<FileRequest> Read(std::filesystem::path path);
-    // Reads inline instead of on a worker: headless runs use it so that the frame on which a
-    // read is seen done does not depend on thread timing.
-    static void SetSynchronous(bool synchronous);
-    // Other inline-in-headless work (pack downloads) follows the same switch.
+    // Reads inline instead of on a worker while `world` is current, until it ends: headless
+    // runs use it so that the frame on which a read is seen done does not depend on thread
+    // timing.
+    static void SetSynchronous(World& world, bool synchronous);
+    // The current world's switch (off without a world). Other inline-in-headless work (pack
+    // downloads) follows it too.
     static bool Synchronous();
     ~FileRequest() override;
     FileRequest(const FileRequest&) = delete;

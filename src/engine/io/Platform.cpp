@@ -4,18 +4,22 @@
 
 #include <mutex>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 namespace {
 
-std::optional<Platform::Kind>& KindOverride() {
-    static std::optional<Platform::Kind> kind;
-    return kind;
-}
+// What a world was told instead of the system's answers.
+struct PlatformOverrides {
+    explicit PlatformOverrides(World&) {}
+    std::optional<Platform::Kind> kind;
+    std::optional<std::string> language;
+};
 
-std::optional<std::string>& LanguageOverride() {
-    static std::optional<std::string> language;
-    return language;
+const PlatformOverrides* OverridesOfCurrentWorld() {
+    World* world = World::CurrentOrNull();
+    return world ? world->FindModule<PlatformOverrides>() : nullptr;
 }
 
 std::string AskSystemLanguage() {
@@ -33,7 +37,7 @@ std::string AskSystemLanguage() {
 }  // namespace
 
 Platform::Kind Platform::CurrentKind() {
-    if (KindOverride()) return *KindOverride();
+    if (auto* overrides = OverridesOfCurrentWorld(); overrides && overrides->kind) return *overrides->kind;
 #if defined(__ANDROID__)
     return Kind::Android;
 #elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
@@ -44,7 +48,7 @@ Platform::Kind Platform::CurrentKind() {
 }
 
 std::string Platform::SystemLanguage() {
-    if (LanguageOverride()) return *LanguageOverride();
+    if (auto* overrides = OverridesOfCurrentWorld(); overrides && overrides->language) return *overrides->language;
     // The locale does not change while the game runs.
     static std::once_flag once;
     static std::string language;
@@ -52,7 +56,9 @@ std::string Platform::SystemLanguage() {
     return language;
 }
 
-void Platform::OverrideKind(std::optional<Kind> kind) { KindOverride() = kind; }
-void Platform::OverrideSystemLanguage(std::optional<std::string> language) { LanguageOverride() = std::move(language); }
+void Platform::OverrideKind(World& world, std::optional<Kind> kind) { world.Module<PlatformOverrides>().kind = kind; }
+void Platform::OverrideSystemLanguage(World& world, std::optional<std::string> language) {
+    world.Module<PlatformOverrides>().language = std::move(language);
+}
 
 }  // namespace engine

@@ -141,13 +141,14 @@ void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>&
     ctx.camera = pass;
     ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);
+    SortingLayers& sorting = SortingLayers::Of(world_);
     for (Renderer* r : renderers_.Items()) {
         if (!r || !r->IsAlive()) continue;
         GameObject& o = r->GetGameObject();
         if (!cam->Sees(o.Layer())) continue;
         const Transform& t = o.GetTransform();
         ctx.matrix = t.LocalToWorld();
-        ctx.layer = r->layer_.IndexOf(r->sortingLayer);
+        ctx.layer = r->layer_.IndexOf(sorting, r->sortingLayer);
         ctx.order = r->sortingOrder;
         ctx.depth = t.Position().z;
         ctx.object = o.InstanceId();
@@ -158,7 +159,7 @@ void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>&
         if (l->IsOverlay()) continue;
         bool draws = l->IsWorldSpace() ? cam->Sees(l->GetGameObject().Layer()) : l->LayerCamera() == cam;
         if (!draws) continue;
-        ctx.layer = l->layer_.IndexOf(l->SortingLayerName());
+        ctx.layer = l->layer_.IndexOf(sorting, l->SortingLayerName());
         ctx.order = l->SortingOrder();
         ctx.depth = l->GetTransform().Position().z;
         ctx.clip = cam->PixelRect();

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayerCache.h"
 
@@ -26,15 +28,22 @@ private:
     SortingLayerCache layer_;
 };
 
-// Named sorting layers, drawn in list order; "Default" is always present. Shared by the
-// process; an unknown name is reported once and sorts as "Default".
+// Named sorting layers of one world, drawn in list order; "Default" is always present. An
+// unknown name is reported once per world and sorts as "Default".
 class SortingLayers {
 public:
-    static void Set(const std::vector<std::string>& names);
-    static const std::vector<std::string>& Names();
-    static int IndexOf(const std::string& name);
+    explicit SortingLayers(World&) {}
+    static SortingLayers& Of(World& world) { return world.Module<SortingLayers>(); }
+
+    void Set(const std::vector<std::string>& names);
+    const std::vector<std::string>& Names() const { return names_; }
+    int IndexOf(const std::string& name);
     // Changes with every Set (from 1), so kept indices know when to look again.
-    static uint64_t Version();
+    uint64_t Version() const { return version_; }
+
+private:
+    std::vector<std::string> names_{"Default"};
+    uint64_t version_ = 1;
 };
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-int SortingLayerCache::IndexOf(const StampedString& name) {
-    if (version_ == SortingLayers::Version() && name.Stamp() == nameStamp_) return index_;
-    index_ = SortingLayers::IndexOf(name);
+int SortingLayerCache::IndexOf(SortingLayers& layers, const StampedString& name) {
+    if (version_ == layers.Version() && name.Stamp() == nameStamp_) return index_;
+    index_ = layers.IndexOf(name);
     nameStamp_ = name.Stamp();
-    version_ = SortingLayers::Version();
+    version_ = layers.Version();
     return index_;
 }
 

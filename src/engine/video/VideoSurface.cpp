@@ -23,7 +23,7 @@ void VideoSurface::Follow() {
             break;
         }
     // The far plane: before everything else the camera draws.
-    const auto& layers = SortingLayers::Names();
+    const auto& layers = SortingLayers::Of(GetWorld()).Names();
     if (!layers.empty()) sortingLayer = layers.front();
     sortingOrder = INT_MIN;
 }

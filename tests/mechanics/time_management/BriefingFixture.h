@@ -48,7 +48,7 @@ protected:
         Root::RegisterCoreComponents();
         PlayerWorld::SetUp();
         engine::Paths::Of(*world).SetDataFolder(data.Path());
-        engine::FileRequest::SetSynchronous(true);
+        engine::FileRequest::SetSynchronous(*world, true);
         engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
 
         sheets = std::make_unique<Root::ROOT_MainSpreadSheet>("main");
@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override {
         PlayerWorld::TearDown();
-        engine::FileRequest::SetSynchronous(false);
     }
 
     template <class Popup>

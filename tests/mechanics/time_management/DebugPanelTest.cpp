@@ -30,16 +30,27 @@ namespace {
 using TimeManagement::TM_DebugPanel;
 using Type = Root::ROOT_Timeline::TimelineType;
 
-// Counts what the tools ask of the mechanic, and whether a reload was under way then.
+// Counts what the tools ask of the mechanic.
 class CountingDebugManager : public Mechanics::BaseDebugManager {
 public:
     void OnRewind() override { ++rewinds; }
-    void OnReload() override {
-        ++reloads;
-        reloadingSeen = Root::Reach<Root::ROOT_DebugManager>() && Root::Reach<Root::ROOT_DebugManager>()->isReloading;
-    }
+    void OnReload() override { ++reloads; }
     int rewinds = 0, reloads = 0;
-    bool reloadingSeen = false;
+};
+
+// The debug tools' reload and rewind as the panel asks for them (the tools' own work is
+// tested with the tools).
+class RecordingTools : public Root::ROOT_DebugManager {
+public:
+    void Reload(Root::ROOT_TimelineData* timeline, int offset, bool restart, bool forceComplete) override {
+        asked.push_back("reload " + std::to_string(offset) + (restart ? " restart" : "") + (forceComplete ? " forced" : "") +
+                        (timeline == script ? "" : " of another"));
+    }
+    void Rewind(Root::ROOT_TimelineData* timeline, int steps) override {
+        asked.push_back("rewind " + std::to_string(steps) + (timeline == script ? "" : " of another"));
+    }
+    const Root::ROOT_TimelineData* script = nullptr;
+    std::vector<std::string> asked;
 };
 
 // A script of one-row blocks, each waiting far longer than a test runs, so the blocks move
@@ -54,7 +65,7 @@ class DebugPanelTest : public coretest::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        world_->CreateObject("Debug")->AddComponent<Root::ROOT_DebugManager>();
+        tools_ = world_->CreateObject("Debug")->AddComponent<RecordingTools>();
         launcher_ = world_->CreateObject("Launcher")->AddComponent<testsupport::FakeLevelLauncher>();
         auto* object = world_->CreateObject("TM_DebugPanel");
         object->SetActive(false);
@@ -91,6 +102,7 @@ protected:
         timeline->Play(false);
         for (int i = 0; i < block; ++i) timeline->Skip();
         launcher_->timeline = timeline;
+        if (tools_) tools_->script = timeline;
         panel_->Update();  // the panel's next frame sees the script and switches its buttons on
         return timeline;
     }
@@ -106,6 +118,7 @@ protected:
         return manager;
     }
 
+    RecordingTools* tools_ = nullptr;
     testsupport::FakeLevelLauncher* launcher_ = nullptr;
     TM_DebugPanel* panel_ = nullptr;
     std::unique_ptr<Root::TimelineSheet> sheet_;
@@ -120,32 +133,43 @@ TEST_F(DebugPanelTest, InitialisationClearsTheRowAndListsEveryButtonPresentInIts
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(panel_->buttons[i].Get(), order[i]) << i;
 }
 
-TEST_F(DebugPanelTest, EachButtonMovesTheRunningScriptAndAPressTwiceMovesItTwice) {
+// The buttons do what the core timeline panel's do: reload and rewind go to the debug tools
+// with its offsets, the rest move the script here. Before, this page replayed the script by
+// itself, undid to the beginning by rewinding, and skipped without pausing.
+TEST_F(DebugPanelTest, EachButtonDoesWhatTheCoreTimelinePanelsDoesAndAPressTwiceDoesItTwice) {
     Steps(1);
     struct Case {
         const char* name;
         std::function<engine::Button*()> button;
+        std::vector<std::string> asked;  // of the tools by one press
         int once, twice;  // the block after one press and after two; -1: the script has finished
+        bool paused;      // after the presses
     };
     const Case cases[] = {
-        {"reload", [&] { return panel_->reloadLineButton.Get(); }, 4, 4},
-        {"reload three back", [&] { return panel_->reloadLineDec3Button.Get(); }, 1, 0},
-        {"undo to beginning", [&] { return panel_->undoToBeginButton.Get(); }, 0, 0},
-        {"undo three", [&] { return panel_->undo3LinesButton.Get(); }, 1, 0},
-        {"undo one", [&] { return panel_->undoLineButton.Get(); }, 3, 2},
-        {"skip one", [&] { return panel_->skipLineButton.Get(); }, 5, 6},
-        {"skip three", [&] { return panel_->skip3LinesButton.Get(); }, 7, -1},
-        {"skip to end", [&] { return panel_->skipToEndButton.Get(); }, -1, -1},
+        {"reload", [&] { return panel_->reloadLineButton.Get(); }, {"reload 0"}, 4, 4, false},
+        {"reload three back", [&] { return panel_->reloadLineDec3Button.Get(); }, {"reload 3"}, 4, 4, false},
+        {"undo to beginning", [&] { return panel_->undoToBeginButton.Get(); }, {}, 0, 0, false},
+        {"undo three", [&] { return panel_->undo3LinesButton.Get(); }, {"rewind 3"}, 4, 4, false},
+        {"undo one", [&] { return panel_->undoLineButton.Get(); }, {"rewind 1"}, 4, 4, false},
+        {"skip one", [&] { return panel_->skipLineButton.Get(); }, {}, 5, 6, true},
+        {"skip three", [&] { return panel_->skip3LinesButton.Get(); }, {}, 7, -1, true},
+        {"skip to end", [&] { return panel_->skipToEndButton.Get(); }, {}, -1, -1, false},
     };
     auto block = [](const Root::ROOT_Timeline* t) { return t->Finished ? -1 : t->CurrentBlockIndex(); };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Root::ROOT_Timeline* timeline = RunScript(4);
-        ASSERT_EQ(timeline->CurrentBlockIndex(), 4) << c.name;
+        ASSERT_EQ(timeline->CurrentBlockIndex(), 4);
+        tools_->asked.clear();
         c.button()->Press();
-        EXPECT_EQ(block(timeline), c.once) << c.name;
-        EXPECT_TRUE(timeline->Started) << c.name;
+        EXPECT_EQ(tools_->asked, c.asked);
+        EXPECT_EQ(block(timeline), c.once);
         c.button()->Press();
-        EXPECT_EQ(block(timeline), c.twice) << c.name << " (twice)";
+        EXPECT_EQ(block(timeline), c.twice) << "twice";
+        std::vector<std::string> twice = c.asked;
+        twice.insert(twice.end(), c.asked.begin(), c.asked.end());
+        EXPECT_EQ(tools_->asked, twice);
+        EXPECT_EQ(timeline->IsPaused, c.paused);
         launcher_->timeline = nullptr;
         world_->Destroy(timeline->gameObject());
         Steps(1);
@@ -263,24 +287,25 @@ TEST_F(DebugPanelTest, ShowingNamesTheRunningScriptsKind) {
     }
 }
 
-TEST_F(DebugPanelTest, ReloadAsksTheMechanicWhileReloadingAndRewindOnlyDuringGameplay) {
+// Reload and rewind belong to the debug tools: a world whose debug manager is only the core's
+// says so, and neither the script nor the mechanic is touched.
+TEST_F(DebugPanelTest, WithoutTheDebugToolsReloadAndRewindAreReportedAndTouchNothing) {
+    world_->Destroy(tools_->gameObject());
+    tools_ = nullptr;
+    world_->CreateObject("CoreDebug")->AddComponent<Root::ROOT_DebugManager>();
     Steps(1);
     CountingDebugManager* mechanic = ConnectMechanic();
     Root::ROOT_Timeline* timeline = RunScript(5);
-    panel_->reloadLineButton->Press();
-    EXPECT_EQ(mechanic->reloads, 1);
-    EXPECT_TRUE(mechanic->reloadingSeen);
-    EXPECT_FALSE(Root::Reach<Root::ROOT_DebugManager>()->isReloading);
-    EXPECT_EQ(timeline->CurrentBlockIndex(), 5);
-
-    launcher_->gameplayStarted = false;
-    panel_->undoLineButton->Press();
-    EXPECT_EQ(mechanic->rewinds, 0);
     launcher_->gameplayStarted = true;
+    Root::Reach<Root::Switches>().DebugMode(true);  // the report is a debug-mode warning
+    engine::LogCapture log;
+    panel_->reloadLineButton->Press();
     panel_->undoLineButton->Press();
-    EXPECT_EQ(mechanic->rewinds, 1);
-    EXPECT_EQ(timeline->CurrentBlockIndex(), 3);
-    EXPECT_EQ(mechanic->reloads, 1);
+    EXPECT_EQ(timeline->CurrentBlockIndex(), 5);
+    EXPECT_EQ(mechanic->reloads, 0);
+    EXPECT_EQ(mechanic->rewinds, 0);
+    EXPECT_TRUE(log.Contains("Timeline reload needs the debug tools"));
+    EXPECT_TRUE(log.Contains("Timeline rewind needs the debug tools"));
 }
 
 TEST_F(DebugPanelTest, TheMechanicsDebugManagerRegistersAndThePanelConnectsToIt) {
@@ -371,10 +396,12 @@ TEST_F(DebugPanelTest, TheShippedPanelIsWiredAndShowsThroughTheMechanicsDebugMan
     Root::ROOT_Timeline* timeline = RunScript(4);
     shipped->Update();
     EXPECT_EQ(shipped->lineText->text, "Row: " + std::to_string(timeline->CurrentEventIndex + 1));
+    tools_->asked.clear();
     shipped->undoLineButton->Press();
-    EXPECT_EQ(timeline->CurrentBlockIndex(), 3);
+    EXPECT_EQ(tools_->asked, std::vector<std::string>{"rewind 1"});  // the tools rewind it
     shipped->skip3LinesButton->Press();
-    EXPECT_EQ(timeline->CurrentBlockIndex(), 6);
+    EXPECT_EQ(timeline->CurrentBlockIndex(), 7);
+    EXPECT_TRUE(timeline->IsPaused);
 }
 
 }  // namespace

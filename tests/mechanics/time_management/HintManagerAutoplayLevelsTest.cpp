@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugLaunch.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Services.h"
 #include "core/Switches.h"
 #include "debug/AutoplayLevelsText.h"
 #include "engine/core/GameObject.h"
@@ -360,10 +362,11 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingO
         app->played.clear();
         ui->HideMenus();
         log.Clear();
-        Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = c.text;
-        Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
+        Root::DebugLaunch& launch = Root::Service<Root::DebugLaunch>();
+        launch.levels = c.text;
+        launch.startLevels = &Root::LaunchAutoplay::Start;
         debug->Init();
-        EXPECT_FALSE(Root::ROOT_DebugManager::AutoplayLevelsAtLaunch()) << "taken once";
+        EXPECT_FALSE(launch.levels) << "taken once";
         EXPECT_TRUE(Root::Reach<Root::Switches>().DebugMode());
         EXPECT_EQ(debug->autoplay, c.text != "x-3");
         // Start-up is not done, then the menu has a popup over it: nothing plays yet.

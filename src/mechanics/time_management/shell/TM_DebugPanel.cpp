@@ -1,11 +1,9 @@
 #include "mechanics/time_management/shell/TM_DebugPanel.h"
 
-#include "core/ROOT_DebugManager.h"
-#include "core/Reach.h"
-#include "story/ROOT_Timeline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "story/ScriptReplay.h"
+#include "story/ROOT_Timeline.h"
+#include "story/ScriptDebugActions.h"
 
 namespace TimeManagement {
 
@@ -15,23 +13,6 @@ Root::ROOT_Timeline* RunningScript() { return Root::ROOT_Timeline::Playing(); }
 
 void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->text = value;
-}
-
-void RewindScript(int steps) {
-    Root::ROOT_Timeline* script = RunningScript();
-    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
-    if (script && tools) Root::ScriptReplay::Rewind(script, steps);
-}
-
-void ReloadScript(int offset) {
-    Root::ROOT_Timeline* script = RunningScript();
-    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
-    if (script && tools) Root::ScriptReplay::Reload(*tools, script, offset);
-}
-
-void SkipBlocks(int blocks) {
-    Root::ROOT_Timeline* script = RunningScript();
-    for (int i = 0; script && i < blocks && !script->Finished; ++i) script->Skip();
 }
 
 }  // namespace
@@ -65,20 +46,14 @@ void TM_DebugPanel::Update() {
     SetText(commentText, comment);
 }
 
-void TM_DebugPanel::Reload() { ReloadScript(0); }
-void TM_DebugPanel::ReloadMinusThree() { ReloadScript(3); }
-
-void TM_DebugPanel::UndoToBegin() {
-    if (const Root::ROOT_Timeline* script = RunningScript()) RewindScript(script->CurrentBlockIndex());
-}
-
-void TM_DebugPanel::UndoThreeLines() { RewindScript(3); }
-void TM_DebugPanel::UndoLine() { RewindScript(1); }
-void TM_DebugPanel::SkipLine() { SkipBlocks(1); }
-void TM_DebugPanel::SkipThreeLines() { SkipBlocks(3); }
-
-void TM_DebugPanel::SkipToEnd() {
-    if (Root::ROOT_Timeline* script = RunningScript()) script->SkipToEnd();
-}
+// The core timeline panel's operations: the same button does the same on either panel.
+void TM_DebugPanel::Reload() { Root::ScriptDebugActions::Reload(0); }
+void TM_DebugPanel::ReloadMinusThree() { Root::ScriptDebugActions::Reload(3); }
+void TM_DebugPanel::UndoToBegin() { Root::ScriptDebugActions::UndoToBegin(); }
+void TM_DebugPanel::UndoThreeLines() { Root::ScriptDebugActions::Rewind(3); }
+void TM_DebugPanel::UndoLine() { Root::ScriptDebugActions::Rewind(1); }
+void TM_DebugPanel::SkipLine() { Root::ScriptDebugActions::Skip(1); }
+void TM_DebugPanel::SkipThreeLines() { Root::ScriptDebugActions::Skip(3); }
+void TM_DebugPanel::SkipToEnd() { Root::ScriptDebugActions::SkipToEnd(); }
 
 }  // namespace TimeManagement
