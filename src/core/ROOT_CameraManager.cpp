@@ -126,6 +126,7 @@ void ROOT_CameraManager::Init() {
     engine::Camera* gameplay = gameplayCamera.Get() ? gameplayCamera.Get() : main;
     RawCameraSize(_aspectSize, gameplay);
     RawCameraPosition(_aspectPosition, gameplay);
+    if (engine::Camera* tools = toolsCamera.Get()) tools->targetDisplay = 0;
     _initialized = true;
 }
 

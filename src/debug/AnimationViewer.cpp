@@ -8,6 +8,7 @@
 #include "content/ROOT_AssetsManager.h"
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
+#include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
 #include "core/StringExtension.h"
@@ -21,6 +22,8 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -235,7 +238,21 @@ void AnimationViewer::FilterAnimations() {
     }
 }
 
-void AnimationViewer::ChangeScreen() {}
+void AnimationViewer::ChangeScreen() {
+    engine::RenderSystem& render = engine::RenderSystem::Of(GetWorld());
+    if (render.DisplayCount() < 2) return;
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
+    engine::Camera* tools = cameras ? cameras->toolsCamera.Get() : nullptr;
+    if (!tools) {
+        // Moving nothing would hide the button and leave the viewer where it was.
+        ROOT_DebugManager::LogWarning("Animation viewer: no tools camera to move to the second display");
+        return;
+    }
+    render.ActivateDisplay(1);
+    tools->targetDisplay = 1;
+    tools->clear = true;
+    if (engine::Button* button = changeScreenButton.Get()) button->GetGameObject().SetActive(false);
+}
 
 int AnimationViewer::SetSkeletonType(int index) { return index >= 1 && index <= 4 ? index : 0; }
 

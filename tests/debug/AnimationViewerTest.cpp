@@ -12,6 +12,9 @@
 
 #include "boot/CoreComponents.h"
 #include "core/CONSTANTS.h"
+#include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
+#include "core/Switches.h"
 #include "debug/AnimationViewer.h"
 #include "debug/AnimationViewerList.h"
 #include "debug/AnimationViewerSlot.h"
@@ -20,10 +23,13 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -423,6 +429,68 @@ TEST_F(AnimationViewerTest, WithOneDisplayChangingScreenDoesNothing) {
     EXPECT_TRUE(changeScreen->GetGameObject().ActiveSelf()) << "the button stays";
     EXPECT_TRUE(viewer->GetGameObject().ActiveSelf());
     EXPECT_EQ(Strips(), std::vector<std::string>{"vhero:0"});
+}
+
+// The tools camera moves to the second display only where there is one, and only when the
+// camera manager has a tools camera to move; otherwise the button stays and nothing moves.
+TEST_F(AnimationViewerTest, ChangingScreenMovesTheToolsCameraToTheSecondDisplayWhereOneExists) {
+    struct Case {
+        const char* name;
+        int displays;
+        bool toolsCamera;
+        bool moves;
+    } cases[] = {
+        {"one display", 1, true, false},
+        {"two displays", 2, true, true},
+        {"three displays", 3, true, true},
+        {"two displays, no tools camera", 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::LogCapture log;
+        Root::Reach<Root::Switches>().DebugMode(true);  // the viewer's warnings show in debug mode
+        engine::RenderSystem& render = engine::RenderSystem::Of(*world);
+        render.SetDisplayCount(c.displays);
+        engine::GameObject* game = world->CreateObject("Main Camera", nullptr, true);
+        game->SetTag("MainCamera");
+        game->AddComponent<engine::Camera>();
+        auto* cameras = world->CreateObject("Cameras", nullptr, true)->AddComponent<Root::ROOT_CameraManager>();
+        engine::Camera* tools = nullptr;
+        if (c.toolsCamera) {
+            tools = world->CreateObject("ToolsCamera", nullptr, true)->AddComponent<engine::Camera>();
+            tools->depth = 100;
+            tools->cullingMask = 0;
+            tools->clear = false;
+            tools->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+            cameras->toolsCamera.Reset(tools);
+        }
+        MakeViewer();
+        viewer->Show();
+        Frames(1);
+        changeScreen->Press();
+        Frames(1);
+
+        EXPECT_EQ(changeScreen->GetGameObject().ActiveSelf(), !c.moves) << "the button hides once the camera moved";
+        EXPECT_TRUE(viewer->GetGameObject().ActiveSelf());
+        EXPECT_EQ(render.DisplayActive(1), c.moves);
+        EXPECT_EQ(log.Contains("no tools camera", engine::LogLevel::Warning), c.displays > 1 && !c.toolsCamera);
+        if (!tools) continue;
+        EXPECT_EQ(tools->targetDisplay, c.moves ? 1 : 0);
+        EXPECT_EQ(tools->clear, c.moves) << "on its own display it clears in its colour";
+        // The main screen keeps the game's camera; the second shows the tools camera alone.
+        EXPECT_EQ(render.GetDrawList(0).cameras.size(), c.moves ? 1u : 2u);
+        const engine::DrawList& second = render.GetDrawList(1);
+        ASSERT_EQ(second.cameras.size(), c.moves ? 1u : 0u);
+        if (c.moves) {
+            EXPECT_TRUE(second.cameras[0].clear);
+            EXPECT_FLOAT_EQ(second.cameras[0].background.b, 0.3f);
+        }
+        // A second press finds the button gone and the camera where it is.
+        changeScreen->Press();
+        Frames(1);
+        EXPECT_EQ(tools->targetDisplay, c.moves ? 1 : 0);
+    }
 }
 
 TEST_F(AnimationViewerTest, AnAnimationThatNeverReachesLeftOfItsOriginGetsAFlatWideSlot) {

@@ -637,6 +637,9 @@ struct ScreenshotRun {
     testsupport::TempFolder folder{"input-script-shots"};
     std::filesystem::path save = folder.Path() / "save";
     int status = -1;
+    int displays = 1;
+    // A green canvas on a camera of the second display, which the boot activates.
+    bool secondDisplayCanvas = false;
 
     // Frames whose panel was drawn, and frames it was only looked at.
     struct Frames {
@@ -657,6 +660,7 @@ struct ScreenshotRun {
         options.inputScript = file.string();
         options.width = 640;
         options.height = 360;
+        options.displays = displays;
         auto boot = [this](World& world) {
             // Two seconds of game time, in a window real time, are enough for every script here.
             world.AddSystem(FramePhase::Update, [&world] {
@@ -678,6 +682,20 @@ struct ScreenshotRun {
             auto* counter = panel->AddComponent<FrameCounter>();
             counter->frames = &frames;
             counter->raycastTarget = false;
+            if (secondDisplayCanvas) {
+                Camera* other = world.CreateObject("OtherCamera")->AddComponent<Camera>();
+                other->targetDisplay = 1;
+                other->cullingMask = 0;
+                other->backgroundColor = {0, 0, 0, 1};
+                RenderSystem::Of(world).ActivateDisplay(1);
+                GameObject* tools = world.CreateObject("Tools", nullptr, true);
+                auto* toolsCanvas = tools->AddComponent<Canvas>();
+                toolsCanvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+                toolsCanvas->worldCamera = other;
+                GameObject* green = world.CreateObject("green", tools, true);
+                green->GetRectTransform()->SetSizeDelta({200, 100});
+                green->AddComponent<Image>()->color = {0, 1, 0, 1};
+            }
             return true;
         };
         Runner::PresenterFactory presenters;
@@ -735,6 +753,42 @@ TEST(InputScriptScreenshot, AHeadlessRunDrawsOnlyTheFramesItShows) {
             const bool clicked = std::string(c.script).find("click") != std::string::npos;
             EXPECT_EQ(p.r > 200, !clicked);
             EXPECT_EQ(p.b > 200, clicked);
+        }
+    }
+}
+
+// An active second display is pictured beside each screenshot of the main screen, in a file
+// of its own; with one display, or none activated, there is no such file.
+TEST(InputScriptScreenshot, AnActiveSecondDisplayIsPicturedBesideTheMainScreen) {
+    EXPECT_EQ(Runner::OtherDisplayFile("shots/a.png", 1), "shots/a_display2.png");
+    EXPECT_EQ(Runner::OtherDisplayFile("a.b/shot", 2), "a.b/shot_display3");
+    struct Case {
+        int displays;
+        bool canvas;
+        bool secondShot;
+    };
+    for (const Case c : {Case{2, true, true}, Case{1, true, false}, Case{2, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.displays) + (c.canvas ? " displays, the second used" : " displays, one used"));
+        ScreenshotRun run;
+        run.displays = c.displays;
+        run.secondDisplayCanvas = c.canvas;
+        const std::filesystem::path last = run.folder.Path() / "last.png";
+        EXPECT_EQ(run.Run("wait 0.2\nscreenshot mid.png\n", true, true, last.string()), 0);
+        for (const std::filesystem::path& shot : {run.save / "mid.png", last}) {
+            testsupport::PngImage main(shot);
+            ASSERT_TRUE(main.Loaded());
+            EXPECT_GT(main.At(320, 180).r, 200) << "the main screen shows its own panel";
+            const std::filesystem::path otherFile = Runner::OtherDisplayFile(shot.string(), 1);
+            ASSERT_EQ(std::filesystem::exists(otherFile), c.secondShot) << otherFile;
+            if (!c.secondShot) continue;
+            testsupport::PngImage other(otherFile);
+            ASSERT_TRUE(other.Loaded());
+            EXPECT_EQ(other.Width(), 640);
+            const auto middle = other.At(320, 180), corner = other.At(10, 10);
+            EXPECT_GT(middle.g, 200);
+            EXPECT_LT(middle.r, 50);
+            EXPECT_LT(corner.g, 50) << "cleared in the camera's colour";
+            EXPECT_LT(corner.r, 50);
         }
     }
 }

@@ -46,6 +46,7 @@ TEST(LaunchOptions, RefusesNumbersOutsideTheirRangeWithAReadableMessage) {
         {{"--seed", "-1"}, whole},          {{"--seed", "inf"}, whole},      {{"--seed", "18446744073709551616"}, whole},
         {{"--width", "63"}, size},          {{"--width", "nan"}, size},      {{"--height", "8193"}, size},
         {{"--height", "1e3"}, size},
+        {{"--displays", "0"}, "a whole number from 1 to 8"}, {{"--displays", "9"}, "a whole number from 1 to 8"},
     };
     const std::regex longNumber("[0-9]{25,}");
     for (const Refused& c : cases) {
@@ -75,6 +76,12 @@ TEST(LaunchOptions, TakesNumbersInsideTheirRange) {
     EXPECT_EQ(limits.options.frames, 2147483647);
     // Not named: windows keep real time.
     EXPECT_FALSE(Parse({"--frames", "3"}).options.fixedDtGiven);
+
+    // A headless run has one display unless told of more.
+    EXPECT_EQ(Parse({}).options.displays, 1);
+    const Parsed two = Parse({"--headless", "--displays", "2"});
+    ASSERT_EQ(two.exit, std::nullopt) << two.errors;
+    EXPECT_EQ(two.options.displays, 2);
 }
 
 }  // namespace

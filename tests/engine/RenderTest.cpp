@@ -274,6 +274,58 @@ TEST(Rendering, ACameraCanvasFillsItsCameraAndSortsWithItsSprites) {
     EXPECT_EQ(RenderSystem::Of(s.world).Raycast({100, 300}), nullptr);
 }
 
+// A camera aimed at another display draws nothing until that display is active, then draws
+// its canvas into that display's list alone; the main screen's pointer no longer reaches it.
+TEST(Rendering, ACameraForAnotherDisplayDrawsIntoItsOwnListOnceThatDisplayIsActive) {
+    SceneWorld s;
+    RenderSystem& rs = RenderSystem::Of(s.world);
+    Camera* game = s.AddCamera();
+    s.AddBlock("block", {0, 0, 0});
+    Camera* tools = s.AddCamera();
+    tools->depth = 100;
+    tools->cullingMask = 0;
+    tools->clear = false;
+    GameObject* canvasObject = s.world.CreateObject("Canvas", nullptr, true);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = tools;
+    GameObject* panel = s.world.CreateObject("panel", canvasObject, true);
+    panel->GetRectTransform()->SetSizeDelta({200, 100});
+    panel->AddComponent<Image>();
+
+    // On the main screen: the tools camera sees no layer, so the block is drawn once.
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"block", "panel"}));
+    EXPECT_EQ(rs.Raycast({640, 320}), panel->GetComponent<Image>());
+
+    EXPECT_FALSE(rs.ActivateDisplay(1)) << "one display: there is no second";
+    rs.SetDisplayCount(2);
+    tools->targetDisplay = 1;
+    tools->clear = true;
+    EXPECT_EQ(s.Names(s.Frame()), std::vector<std::string>{"block"}) << "an inactive display draws nowhere";
+    EXPECT_TRUE(rs.GetDrawList(1).items.empty());
+    EXPECT_EQ(rs.Raycast({640, 320}), nullptr);
+
+    ASSERT_TRUE(rs.ActivateDisplay(1));
+    EXPECT_EQ(rs.ActiveOtherDisplays(), std::vector<int>{1});
+    const DrawList& main = s.Frame();
+    EXPECT_EQ(s.Names(main), std::vector<std::string>{"block"});
+    ASSERT_EQ(main.cameras.size(), 1u);
+    const DrawList& second = rs.GetDrawList(1);
+    EXPECT_EQ(s.Names(second), std::vector<std::string>{"panel"});
+    ASSERT_EQ(second.cameras.size(), 1u);
+    EXPECT_TRUE(second.cameras[0].clear);
+    EXPECT_EQ(second.items[0].camera, 0) << "cameras are counted in their own list";
+    EXPECT_EQ(rs.Cameras(), (std::vector<Camera*>{game, tools})) << "the main screen's cameras first";
+    EXPECT_EQ(rs.Raycast({640, 320}), nullptr) << "the main screen's pointer does not reach the second display";
+    EXPECT_TRUE(rs.GetDrawList(2).items.empty());
+    EXPECT_TRUE(rs.GetDrawList(-1).items.empty());
+
+    // Back on the main screen, the second display's list empties.
+    tools->targetDisplay = 0;
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"block", "panel"}));
+    EXPECT_TRUE(rs.GetDrawList(1).items.empty());
+}
+
 TEST(Rendering, CameraConversionsRoundTrip) {
     SceneWorld s;
     Camera* cam = s.AddCamera(2.0f);

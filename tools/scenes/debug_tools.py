@@ -127,9 +127,21 @@ def scene_frame():
         edge("Left", [0, 0], [0, 1], [4, 0]), edge("Right", [1, 0], [1, 1], [4, 0])]}
 
 
+# The tools draw through a camera of their own, so the animation viewer can move them to a
+# second display. It sees no layer (the canvas alone), clears nothing on the main screen and
+# draws after the game's cameras; on another display it clears in its background colour.
+TOOLS_CAMERA = "ToolsCamera"
+
+
+def tools_camera():
+    return {"name": TOOLS_CAMERA, "transform": {"position": [0, 0, -10]}, "components": [
+        {"type": "Camera", "orthographicSize": 5.12, "depth": 100, "cullingMask": 0, "clear": False,
+         "backgroundColor": "#1E2430FF"}]}
+
+
 def tools():
     return {"name": ROOT, "rect": {"sizeDelta": [2048, 1152]}, "components": [
-        {"type": "Canvas", "sortingOrder": 32000, "renderMode": 1, "worldCamera": ref("Main Camera", "Camera"),
+        {"type": "Canvas", "sortingOrder": 32000, "renderMode": 1, "worldCamera": ref(TOOLS_CAMERA, "Camera"),
          "planeDistance": 1},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [2048, 1152], "matchWidthOrHeight": 0.5}],
         "children": [scene_frame(), debug_screen(), control_panel(), debug_level_panels.level_panel(_Helpers), log_popup(),
@@ -147,6 +159,8 @@ class _Helpers:
 
 
 def update_base(doc):
+    doc.upsert_object(tools_camera(), after="MinigamePopupCamera")
+    doc.set_member(doc.component(doc.object_at("Cameras"), "ROOT_CameraManager"), "toolsCamera", ref(TOOLS_CAMERA, "Camera"))
     doc.upsert_object(tools())
     for key, value in [("debugControl", ref(PANEL, "ROOT_CommonDebugPanel")),
                        ("rootLevelControl", ref(ROOT + "/LevelPanel", "ROOT_LevelDebugPanel")), ("buttonTemplate", ref(TEMPLATES + "/DebugButton")),

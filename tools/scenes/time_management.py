@@ -166,7 +166,9 @@ def tm_inventory():
             {"type": "ItemView", "_button": ref(slot, "Root.Button"), "cancelMark": ref(slot + "/Cancel", "Image")}],
             "children": [{"name": "Cancel", "active": False, "rect": rect(size=[40, 40], pos=[24, 24]),
                           "components": [image("art/hud/skip_button.png")]}]})
-    return {"name": "Inventory", "rect": rect([0.5, 1], [0.5, 1], [360, 90], [0, -60]), "components": [
+    # In the middle of the bottom HUD's bar, free between the score and the critter slot: at the
+    # top edge the frames hung cut off over the wall at 4:3 and over the menu board at 16:9.
+    return {"name": "Inventory", "rect": rect([0.5, 0], [0.5, 0], [360, 90], [0, 55]), "components": [
         {"type": "InventoryView", "critterParent": ref(path + "/Items/Critter", "RectTransform"),
          "itemsParentObject": ref(path + "/Items"), "itemViews": [ref(f"{path}/Items/Slot_0{i}", "ItemView")
                                                                  for i in range(1, INVENTORY_SLOTS + 1)]}],

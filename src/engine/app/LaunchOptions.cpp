@@ -72,6 +72,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     app.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     app.add_option("--width", out.width, "Window width in pixels")->check(WholeNumber(64, 8192, "a whole number from 64 to 8192"));
     app.add_option("--height", out.height, "Window height in pixels")->check(WholeNumber(64, 8192, "a whole number from 64 to 8192"));
+    app.add_option("--displays", out.displays, "Displays a headless run has, for tools that use a second one (a window run counts the device's)")
+        ->check(WholeNumber(1, 8, "a whole number from 1 to 8"));
     app.add_option("--level", out.level, "Play this level directly after start-up");
     app.add_flag("--autoplay", out.autoplay, "Let the game play itself");
     std::string autoplayLevels;

@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string scene;         // load this one scene instead of the start-up
     std::string screenshot;    // write the last frame as a PNG
     int width = 1280, height = 640;
+    int displays = 1;          // displays a headless run has; a window run counts the device's
     std::string level;         // a level to play directly (game-defined)
     bool autoplay = false;     // let the game play itself (game-defined)
     // Which levels the autoplay plays, as the game reads it; named, it switches the autoplay on.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,14 @@ bool DisplayAvailable() {
 }
 
 }  // namespace
+
+std::string Runner::OtherDisplayFile(const std::string& pngFile, int display) {
+    const std::string suffix = "_display" + std::to_string(display + 1);
+    const size_t slash = pngFile.find_last_of('/');
+    const size_t dot = pngFile.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return pngFile + suffix;
+    return pngFile.substr(0, dot) + suffix + pngFile.substr(dot);
+}
 
 int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters) {
     const StopSignals stopSignals;
@@ -125,6 +134,9 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         window = presenters();
         if (window && !window->Open(options.width, options.height, "Story Game", true)) window.reset();
     }
+    // Counted before the game starts, so its first scene can use another display. Made after
+    // the window: the render system starts at the window's size.
+    RenderSystem::Of(world).SetDisplayCount(window && !headless ? SDL_GetNumVideoDisplays() : options.displays);
     if (!boot(world)) {
         Log::Error("Start-up failed");
         return 1;
@@ -132,15 +144,45 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     std::shared_ptr<InputScriptPlayer> player;
     if (script) player = InputScriptPlayer::Start(world, std::move(*script));
     RenderSystem& render = RenderSystem::Of(world);
+    // A display the game activates gets a window of its own (off-screen when headless), made
+    // when it first has something to show. Declared after the main window: closed before it.
+    std::map<int, std::unique_ptr<Presenter>> others;
+    auto presentOthers = [&] {
+        if (!window || !presenters) return;
+        for (int display : render.ActiveOtherDisplays()) {
+            auto [at, isNew] = others.try_emplace(display);
+            std::unique_ptr<Presenter>& other = at->second;
+            if (isNew) {  // a display whose window failed is not tried again
+                other = presenters();
+                if (!other) continue;
+                other->SetDisplay(display);
+                if (!other->Open(options.width, options.height, "Story Game (display " + std::to_string(display + 1) + ")", headless)) {
+                    Log::Error("No window could be opened for display " + std::to_string(display + 1));
+                    other.reset();
+                    continue;
+                }
+            }
+            if (other) other->Present(world);
+        }
+    };
+    // Each active other display's picture is taken beside the main screen's.
+    auto saveOthers = [&](const std::string& file) {
+        bool saved = true;
+        for (auto& [display, other] : others)
+            if (other) saved = other->SaveScreenshot(OtherDisplayFile(file, display)) && saved;
+        return saved;
+    };
     if (player && window)
         player->SetScreenshotTaker(
-            [&window, &world, &render, headless](const std::string& file) {
+            [&window, &world, &render, &presentOthers, &saveOthers, headless](const std::string& file) {
                 // Off-screen, only the frames asked for are drawn.
                 if (headless) {
                     if (!render.Drew()) render.Build();
                     window->Present(world);
+                    presentOthers();
                 }
-                return window->SaveScreenshot(file);
+                const bool saved = window->SaveScreenshot(file);
+                return saveOthers(file) && saved;
             },
             paths.SaveFolder());
 
@@ -177,6 +219,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             // A quit asked for once the frame was drawn: its picture is made now.
             if (headless && !render.Drew()) render.Build();
             window->Present(world);
+            presentOthers();
             if (!headless && window->CloseRequested()) world.RequestQuit();
         }
         if (world.QuitRequested()) break;
@@ -186,7 +229,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         Log::Info("Headless run stopped after " + std::to_string(frameLimit) + " frames");
 
     if (!options.screenshot.empty()) {
-        if (!window || !window->SaveScreenshot(options.screenshot)) {
+        if (!window || !window->SaveScreenshot(options.screenshot) || !saveOthers(options.screenshot)) {
             Log::Error("Screenshot could not be written to " + options.screenshot);
             if (world.ExitCode() == 0) world.RequestQuit(1);
         }

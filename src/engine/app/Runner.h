@@ -17,6 +17,8 @@ class World;
 class Presenter {
 public:
     virtual ~Presenter() = default;
+    // Which display's draw list it shows (RenderSystem::GetDrawList); set before Open.
+    virtual void SetDisplay(int display) { (void)display; }
     // False when no window can be opened (no display); the run goes on headless.
     virtual bool Open(int width, int height, const std::string& title, bool offscreen) = 0;
     virtual void Present(World& world) = 0;
@@ -36,6 +38,10 @@ public:
     static constexpr int kHeadlessFrameCap = 60 * 60 * 60;
 
     static int Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters);
+
+    // Where a picture of another display goes beside the main screen's "shot.png":
+    // "shot_display2.png" for display 1.
+    static std::string OtherDisplayFile(const std::string& pngFile, int display);
 };
 
 }  // namespace engine

@@ -67,7 +67,8 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
             return false;
         }
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::HiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        const int at = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display_));
+        window_ = SDL_CreateWindow(title.c_str(), at, at, width, height, flags);
         if (!window_) {
             Log::Info(std::string("No window: ") + SDL_GetError());
             return false;
@@ -83,7 +84,7 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    RenderSystem::SetDefaultScreenSize(width_, height_);
+    if (display_ == 0) RenderSystem::SetDefaultScreenSize(width_, height_);
     return true;
 }
 
@@ -299,6 +300,14 @@ void WindowRenderer::Render(World& world) {
     int w = width_, h = height_;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     RenderSystem& rs = RenderSystem::Of(world);
+    if (display_ != 0) {
+        // Another display shares the main screen's layout: it shows its own list as built.
+        width_ = w;
+        height_ = h;
+        last_ = rs.GetDrawList(display_);
+        Draw(last_);
+        return;
+    }
     if (w != width_ || h != height_ || rs.ScreenSize() != Vec2{static_cast<float>(w), static_cast<float>(h)}) {
         width_ = w;
         height_ = h;
@@ -311,9 +320,10 @@ void WindowRenderer::Render(World& world) {
 
 void WindowRenderer::Present(World& world) {
     Input& input = Input::Of(world);  // the window's events are read by the world's input
-    if (auto full = RenderSystem::Of(world).TakeFullScreenRequest(); full && window_)
+    // The game's window requests are the main screen's.
+    if (auto full = display_ == 0 ? RenderSystem::Of(world).TakeFullScreenRequest() : std::nullopt; full && window_)
         SDL_SetWindowFullscreen(window_, *full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (auto size = RenderSystem::Of(world).TakeWindowSizeRequest(); size && window_) {
+    if (auto size = display_ == 0 ? RenderSystem::Of(world).TakeWindowSizeRequest() : std::nullopt; size && window_) {
         // Requests are in output pixels; the window is sized in points (they differ on HiDPI).
         int pointsW = 0, pointsH = 0;
         SDL_GetWindowSize(window_, &pointsW, &pointsH);

@@ -37,6 +37,7 @@ public:
     bool Open(int width, int height, const std::string& title, bool offscreen) override {
         return Open(width, height, title, offscreen ? Mode::Offscreen : Mode::Window);
     }
+    void SetDisplay(int display) override { display_ = display; }
     bool IsOpen() const { return renderer_ != nullptr; }
     Mode GetMode() const { return mode_; }
 
@@ -62,6 +63,7 @@ private:
     bool CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip, Flush& flush);
 
     Mode mode_ = Mode::Window;
+    int display_ = 0;  // the main screen's window sets the screen size and takes the window requests
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;

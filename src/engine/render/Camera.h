@@ -15,6 +15,9 @@ public:
     Rect viewport{0, 0, 1, 1};
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     bool clear = true;
+    // The display it draws on: 0 is the main screen; another draws only once activated
+    // (RenderSystem::ActivateDisplay), into that display's own draw list.
+    int targetDisplay = 0;
 
     // The camera tagged "MainCamera", else the first enabled camera; null when none.
     static Camera* Main(World& world);

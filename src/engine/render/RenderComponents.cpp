@@ -15,7 +15,8 @@ void RegisterRenderComponents() {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("viewport", &Camera::viewport)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("clear", &Camera::clear);
+        .Field("clear", &Camera::clear)
+        .Field("targetDisplay", &Camera::targetDisplay);
     r.Register<Renderer>("Renderer").Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
     r.Register<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()

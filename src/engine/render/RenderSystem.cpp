@@ -49,6 +49,30 @@ void RenderSystem::SetDefaultScreenSize(int width, int height) {
 
 void RenderSystem::SetScreenSize(Vec2 size) { screen_ = size; }
 
+const DrawList& RenderSystem::GetDrawList(int display) const {
+    if (display == 0) return list_;
+    if (display < 0 || static_cast<size_t>(display) > otherLists_.size()) return noList_;
+    return otherLists_[static_cast<size_t>(display) - 1];
+}
+
+void RenderSystem::SetDisplayCount(int count) { displayCount_ = std::max(1, count); }
+
+bool RenderSystem::ActivateDisplay(int display) {
+    if (display < 0 || display >= displayCount_) return false;
+    if (display > 0 && static_cast<size_t>(display) > otherLists_.size()) otherLists_.resize(static_cast<size_t>(display));
+    return true;
+}
+
+bool RenderSystem::DisplayActive(int display) const {
+    return display == 0 || (display > 0 && display < displayCount_ && static_cast<size_t>(display) <= otherLists_.size());
+}
+
+std::vector<int> RenderSystem::ActiveOtherDisplays() const {
+    std::vector<int> displays;
+    for (size_t i = 1; i <= otherLists_.size() && static_cast<int>(i) < displayCount_; ++i) displays.push_back(static_cast<int>(i));
+    return displays;
+}
+
 void RenderSystem::Add(Renderer* r) { renderers_.Add(r, r->drawSlot_); }
 void RenderSystem::Remove(Renderer* r) { renderers_.Remove(r->drawSlot_); }
 void RenderSystem::Add(DrawLayer* layer) { layers_.Add(layer, layer->drawSlot_); }
@@ -101,10 +125,14 @@ void RenderSystem::Build() {
     const std::vector<DrawLayer*>& layers = frameLayers_;
     for (DrawLayer* l : layers) l->PrepareFrame(screen_);
 
-    for (size_t i = 0; i < cameras_.size(); ++i) {
-        Camera* cam = cameras_[i];
+    // The main screen's cameras first, so a camera's index in Cameras() is its index in the
+    // main list.
+    const bool otherDisplays = std::any_of(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->targetDisplay != 0; });
+    if (otherDisplays) std::stable_partition(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->targetDisplay == 0; });
+    for (Camera* cam : cameras_) {
+        if (cam->targetDisplay != 0) break;
         list_.cameras.push_back({cam->PixelRect(), cam->backgroundColor, cam->clear});
-        Collect(cam, static_cast<int>(i), layers);
+        Collect(list_, cam, static_cast<int>(list_.cameras.size() - 1), layers);
     }
 
     // Screen-overlay layers over everything, in increasing sorting order.
@@ -114,14 +142,26 @@ void RenderSystem::Build() {
         if (l->IsOverlay()) overlay.push_back(l);
     std::stable_sort(overlay.begin(), overlay.end(), [](DrawLayer* a, DrawLayer* b) { return a->SortingOrder() < b->SortingOrder(); });
     const Rect screenRect{0, 0, screen_.x, screen_.y};
-    const int overlayPass = static_cast<int>(cameras_.size());
+    const int overlayPass = static_cast<int>(list_.cameras.size());
     for (DrawLayer* l : overlay) {
         size_t start = list_.items.size();
         DrawContext ctx(list_, drew_, &missingTextures_);
         ctx.clip = ctx.view = screenRect;
         ctx.order = l->SortingOrder();
         l->Collect(ctx, *this, overlayPass);
-        Finish(start);
+        Finish(list_, start);
+    }
+    for (DrawList& other : otherLists_) other.Clear();
+    if (otherDisplays) {
+        // Another display's parts take no hits from the main screen's pointer.
+        const size_t mainTargets = raycastUsed_;
+        for (Camera* cam : cameras_) {
+            if (cam->targetDisplay == 0 || !DisplayActive(cam->targetDisplay)) continue;
+            DrawList& other = otherLists_[static_cast<size_t>(cam->targetDisplay) - 1];
+            other.cameras.push_back({cam->PixelRect(), cam->backgroundColor, cam->clear});
+            Collect(other, cam, static_cast<int>(other.cameras.size() - 1), layers);
+        }
+        raycastUsed_ = mainTargets;
     }
     raycast_.resize(raycastUsed_);
     // Targets are added in sequence order, so this is the stable order of their draw keys;
@@ -135,14 +175,15 @@ void RenderSystem::Build() {
     if (!std::is_sorted(raycast_.begin(), raycast_.end(), targetBefore)) std::sort(raycast_.begin(), raycast_.end(), targetBefore);
 }
 
-void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
-    const size_t start = list_.items.size();
-    DrawContext ctx(list_, drew_, &missingTextures_);
+void RenderSystem::Collect(DrawList& list, Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
+    const size_t start = list.items.size();
+    DrawContext ctx(list, drew_, &missingTextures_);
     ctx.camera = pass;
     ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);
     SortingLayers& sorting = SortingLayers::Of(world_);
-    for (Renderer* r : renderers_.Items()) {
+    // A camera that sees no layer (one for a canvas alone) walks no renderer.
+    for (Renderer* r : cam->cullingMask == 0 ? noRenderers_ : renderers_.Items()) {
         if (!r || !r->IsAlive()) continue;
         GameObject& o = r->GetGameObject();
         if (!cam->Sees(o.Layer())) continue;
@@ -166,12 +207,12 @@ void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>&
         ctx.clipped = false;
         l->Collect(ctx, *this, pass);
     }
-    Finish(start);
+    Finish(list, start);
 }
 
-void RenderSystem::Finish(size_t firstItem) {
+void RenderSystem::Finish(DrawList& list, size_t firstItem) {
     // Items outside the view or their clip were dropped as they were added.
-    auto& items = list_.items;
+    auto& items = list.items;
     size_t kept = firstItem;
     bool sorted = true;
     for (size_t i = firstItem; i < items.size(); ++i) {

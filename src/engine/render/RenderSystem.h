@@ -73,6 +73,20 @@ public:
     // Lays out every layer now (as Build does first), so rectangles read current.
     void UpdateLayout();
     const DrawList& GetDrawList() const { return list_; }
+    // The draw list of a display (0: the main screen, the same as GetDrawList()); empty for
+    // a display that is not active or that no camera targets.
+    const DrawList& GetDrawList(int display) const;
+
+    // Displays the device has (the window runner counts them; a headless run is told).
+    // Display 0 is always active; another draws once activated, with the cameras that target
+    // it. Its screen is the main screen's size, and the main screen's pointer does not reach it.
+    int DisplayCount() const { return displayCount_; }
+    void SetDisplayCount(int count);
+    // False when the device has no such display.
+    bool ActivateDisplay(int display);
+    bool DisplayActive(int display) const;
+    // The active displays other than the main screen, in increasing order.
+    std::vector<int> ActiveOtherDisplays() const;
     // For runs where nobody sees most frames (headless): Build makes draw items only when
     // `pictureDue` says a picture will be taken of the frame. Other frames are still laid
     // out, keep their pointer hits and load what drawing would (sprites, text layouts),
@@ -86,7 +100,7 @@ public:
     std::vector<Component*> RaycastAll(Vec2 screenPoint) const;
     Component* Raycast(Vec2 screenPoint) const;
 
-    // Cameras in drawing order, as of the last Build.
+    // Cameras in drawing order, as of the last Build: the main screen's, then other displays'.
     const std::vector<Camera*>& Cameras() const { return cameras_; }
 
     // --- Used by components ---
@@ -103,14 +117,19 @@ public:
     RaycastTarget& NewRaycastTarget();
 
 private:
-    void Collect(Camera* camera, int pass, const std::vector<DrawLayer*>& layers);
-    void Finish(size_t firstItem);
+    void Collect(DrawList& list, Camera* camera, int pass, const std::vector<DrawLayer*>& layers);
+    void Finish(DrawList& list, size_t firstItem);
     const std::vector<DrawLayer*>& LiveLayers();
 
     World& world_;
     int systemId_ = 0;
     Vec2 screen_;
     DrawList list_;
+    // Display n's list at n - 1; made when that display is activated.
+    std::vector<DrawList> otherLists_;
+    int displayCount_ = 1;
+    const DrawList noList_;
+    const std::vector<Renderer*> noRenderers_;
     MissingTextureReports missingTextures_;
     SlotList<Renderer> renderers_;
     SlotList<DrawLayer> layers_;

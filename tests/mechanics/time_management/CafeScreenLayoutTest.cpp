@@ -117,6 +117,40 @@ const std::vector<std::string> kPlaces = {
     "TableChair", "TableChairRight", "BackTable",    "BackTableChairLeft", "BackTableChairRight", "Plant",
 };
 
+// What the worker carries shows whole on every screen, on the HUD's bar and over none of the
+// wall's pictures: at the top edge its frames stood on bare wallpaper or the menu board.
+TEST_F(CafeScreenLayout, TheCarriedItemsStripShowsWholeOnTheHudAndClearOfTheWallsPictures) {
+    std::vector<Screen> screens = {{800, 600}, {1024, 768}};
+    for (engine::Vec2 s : testsupport::LayoutCheck::Screens()) screens.push_back({static_cast<int>(s.x), static_cast<int>(s.y)});
+    engine::GameObject* strip = world->FindByName("Inventory");
+    ASSERT_NE(strip, nullptr);
+    for (Screen s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        TimeManagement::TM_HUD* hud = menu->CurrentTMHUD();
+        ASSERT_NE(hud, nullptr);
+        const auto bar = hud->GetGameObject().GetRectTransform()->WorldCorners();  // bottom-left first, top-right third
+        for (const char* slot : {"Slot_01", "Slot_02"}) {
+            const engine::GameObject* o = world->FindByName(slot, true);
+            ASSERT_NE(o, nullptr);
+            for (engine::Vec2 c : o->GetRectTransform()->WorldCorners()) {
+                EXPECT_GE(c.y, bar[0].y) << slot << " below the bar";
+                EXPECT_LE(c.y, bar[2].y) << slot << " above the bar";
+                EXPECT_GE(c.x, 0) << slot;
+                EXPECT_LE(c.x, static_cast<float>(s.width)) << slot;
+                EXPECT_GE(c.y, 0) << slot;
+                EXPECT_LE(c.y, static_cast<float>(s.height)) << slot;
+            }
+        }
+        for (const char* picture : {"MenuBoard", "Shelf", "Window"}) {
+            engine::Rect rect;
+            ASSERT_TRUE(PlaceRect(picture, rect)) << picture;
+            const auto covered = testsupport::LayoutCheck::Covering(*strip, rect, picture);
+            EXPECT_TRUE(covered.empty()) << testsupport::LayoutCheck::Describe(covered);
+        }
+    }
+}
+
 TEST_F(CafeScreenLayout, TheHudAndTheStripLeaveThePlayingFieldFreeOnEveryScreen) {
     std::vector<Screen> screens;
     for (engine::Vec2 s : testsupport::LayoutCheck::Screens()) screens.push_back({static_cast<int>(s.x), static_cast<int>(s.y)});

@@ -1,6 +1,8 @@
 // The HUD's inventory strip: which slot views show, what each shows, and throwing an item away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -307,6 +309,30 @@ TEST_F(InventoryViewTest, TheCritterSlotGrowsInOverAFewTenthsOfASecond) {
     Frames(30);
     EXPECT_FLOAT_EQ(critter->GetTransform().LocalScale().x, 1);
     EXPECT_FLOAT_EQ(critter->GetTransform().LocalScale().y, 1);
+}
+
+// The opening punch shakes the slots within the HUD: when the HUD moves during it (its canvas
+// follows the camera), the slots move with it and end where the HUD puts them, shaken by the
+// same amount in the world as before.
+TEST_F(InventoryViewTest, TheOpeningPunchMovesWithTheHudAndEndsInItsPlace) {
+    Build(2);
+    engine::Transform& hud = strip->GetGameObject().GetTransform();
+    hud.SetLocalScale({0.01f, 0.01f, 1});  // a hundred HUD units a world unit
+    engine::Transform& items = strip->itemsParentObject.Get()->GetTransform();
+    chef->SetInventorySize(2);
+    strip->Activate();
+    float furthest = 0;
+    for (int i = 0; i < 60; ++i) {
+        hud.SetPosition({0, -0.05f * static_cast<float>(i + 1), 0});  // the camera glides down for 1.2 s
+        Frame();
+        furthest = std::max(furthest, std::abs(items.LocalPosition().x));
+        EXPECT_NEAR(items.LocalPosition().y, 0, 1e-3f) << "frame " << i << ": the slots stay in the HUD";
+    }
+    Frames(10);  // 70 frames of 0.02 s: past the punch's second
+    EXPECT_NEAR(items.LocalPosition().x, 0, 1e-3f);
+    EXPECT_NEAR(items.LocalPosition().y, 0, 1e-3f);
+    EXPECT_NEAR(items.Position().y, hud.Position().y, 1e-3f) << "the slots end where the HUD is";
+    EXPECT_GT(furthest, 5.0f) << "half a world unit is 50 HUD units: the punch still shows";
 }
 
 }  // namespace

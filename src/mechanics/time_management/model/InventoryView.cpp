@@ -58,12 +58,25 @@ void InventoryView::StopAllRemovals() {
 
 void InventoryView::PlayActivateAnimations() {
     if (engine::GameObject* parent = itemsParentObject.Get()) {
+        // The amount is in world units, the punch local: the HUD's canvas moves with the camera,
+        // and a punch held in the world would leave the slots where the camera was when it began.
         const engine::Vec3 punch = inventoryVertical ? engine::Vec3{0, 0.5f, 0} : engine::Vec3{-0.5f, 0, 0};
+        const engine::GameObject* holder = parent->Parent();
+        const engine::Vec3 scale = holder ? holder->GetTransform().LossyScale() : engine::Vec3{1, 1, 1};
+        auto local = [](float amount, float s) { return s != 0 ? amount / s : amount; };
+        const engine::Vec3 localPunch{local(punch.x, scale.x), local(punch.y, scale.y), 0};
         engine::Weak<InventoryView> self(this);
         std::function<void()> done = [self] {
             if (InventoryView* me = self.Get(); me && me->GetGameObject().ActiveInHierarchy()) me->StartRoutine(me->LagRefresh());
         };
-        engine::Tween::PunchPosition(parent, {{"amount", punch}, {"time", 1.0f}, {"oncomplete", done}});
+        engine::Transform& slots = parent->GetTransform();
+        if (engine::Tween::IsRunning(punch_)) {
+            engine::Tween::Stop(parent);
+            slots.SetLocalPosition(punchRest_);
+        } else {
+            punchRest_ = slots.LocalPosition();
+        }
+        punch_ = engine::Tween::PunchPosition(parent, {{"amount", localPunch}, {"time", 1.0f}, {"islocal", true}, {"oncomplete", done}});
     }
     engine::Transform* critter = critterParent.Get();
     if (critter && showCritter && inventorySize >= 1) {

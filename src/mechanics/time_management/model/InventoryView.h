@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,6 +68,10 @@ private:
     bool showCritter = false;
     int inventorySize = 0;
     bool activated = false;
+    // The running opening punch and where the slots rest without it: a punch started over
+    // another would take the shaken place for their rest.
+    uint64_t punch_ = 0;
+    engine::Vec3 punchRest_;
 };
 
 }  // namespace TimeManagement
