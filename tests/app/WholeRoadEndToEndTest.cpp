@@ -39,8 +39,8 @@ std::string EndMergeLevel(const std::string& piece, int minutes) {
 const std::string kScript = std::string(testsupport::kFreshSavePreamble) + EndMergeLevel("NORMAL_Node [0, 0]", 15) +
                             EndMergeLevel("NORMAL_Node [5, 1]", 15) + EndMergeLevel("NORMAL_Node [6, 0]", 15);
 // Seed 7: on seed 3 the autoplay loses the arena's last duel and the retry question waits.
-// About 850 s of game time; the frames leave a minute more.
-const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 19000";
+// About 1,100 s of game time; the frames leave two minutes more.
+const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 25000";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
