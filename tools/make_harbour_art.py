@@ -212,19 +212,23 @@ def bun():
     return c
 
 
+def wooden_bench(w, h, shadow_rx, leg_inset, legs, seat, back):
+    """A bench of two legs, a seat and a back rest. legs: (centre y, half height); seat and back:
+    (centre y, half width, half height, light ramp's top, its bottom)."""
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, shadow_rx, 3)
+    for lx in (leg_inset, w - leg_inset):
+        d, box = rounded_box(lx, legs[0], 3, legs[1], 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    for y, hw, hh, y0, y1 in (seat, back):
+        d, box = rounded_box(w / 2, y, hw, hh, 2)
+        c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, y0, y1))
+    return c
+
+
 def gap_bench():
     """A wooden bench by the pier, 1.8 x 1.0 units."""
-    w, h = 108, 60
-    c = Canvas(w, h)
-    shadow(c, w / 2, h - 3, 48, 3)
-    for lx in (16, w - 16):                                             # legs
-        d, box = rounded_box(lx, 44, 3, 12, 1)
-        c.shape(d, box, lambda x, y: WOOD_DARK)
-    d, box = rounded_box(w / 2, 30, 50, 5, 2)                           # the seat
-    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 25, 35))
-    d, box = rounded_box(w / 2, 12, 48, 4, 2)                           # the back
-    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 8, 16))
-    return c
+    return wooden_bench(108, 60, 48, 16, (44, 12), (30, 50, 5, 25, 35), (12, 48, 4, 8, 16))
 
 
 def ticket():
@@ -556,17 +560,7 @@ def fish_scale():
 
 def bench():
     """A wooden bench for visitors, 1.4 x 0.8 units."""
-    w, h = 84, 48
-    c = Canvas(w, h)
-    shadow(c, w / 2, h - 3, 38, 3)
-    for px in (14, w - 14):                                             # legs
-        d, box = rounded_box(px, 36, 3, 9, 1)
-        c.shape(d, box, lambda x, y: WOOD_DARK)
-    d, box = rounded_box(w / 2, 26, 38, 4, 2)                           # seat
-    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 22, 30))
-    d, box = rounded_box(w / 2, 10, 36, 4, 2)                           # back rest
-    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 6, 14))
-    return c
+    return wooden_bench(84, 48, 38, 14, (36, 9), (26, 38, 4, 22, 30), (10, 36, 4, 6, 14))
 
 
 def net_lines(c, x0, y0, x1, y1, step, colour):
