@@ -56,6 +56,9 @@ DownloadManagerPopup* DownloadManagerPopup::Create() {
     fillArea->GetRectTransform()->SetSizeDelta({0, 0});
     engine::GameObject* fill = world.CreateObject("Fill", fillArea, true);
     fill->GetRectTransform()->SetSizeDelta({0, 0});
+    // The slider sets only the fill's width; its height spans the bar.
+    fill->GetRectTransform()->SetAnchorMin({0, 0});
+    fill->GetRectTransform()->SetAnchorMax({0, 1});
     fill->AddComponent<engine::Image>()->color = engine::Color{0.3f, 0.75f, 0.35f, 1};
     engine::Slider* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect.Reset(fill->GetRectTransform());
@@ -129,6 +132,14 @@ void DownloadManagerPopup::SetOnTop() {
     if (!bubbles) return;
     gameObject()->SetParent(bubbles->Parent(), false);
     gameObject()->SetAsFirstSibling();
+    // Out of the screen's root it is no longer sized by its own canvas: it covers its new parent,
+    // or its panel, text and bar shrink to a point.
+    if (engine::RectTransform* rect = gameObject()->GetRectTransform()) {
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
 }
 
 void DownloadManagerPopup::Close() {

@@ -3,6 +3,8 @@
 // save's questions and ends each merge level (a mechanic the autoplay does not play) with the
 // debug jump to its outro. Episode 2's pack comes when its first level is played, and the last
 // level's outro earns the festival poster; past the last level the autoplay ends on the map.
+// There the player opens the last level again and leaves it through its summary, which leads
+// to the game's outro and the credits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,13 +36,27 @@ std::string EndMergeLevel(const std::string& piece, int minutes) {
     return lines + "wait 1\nkey O\nwait 15\n";
 }
 
+// The autoplay closes the last level's summary and goes to the map, so the game's end is
+// reached as a player reaches it: from the map, the last level again, its summary's continue.
+// The last level's button is open only on the map after the road; until then each look waits a
+// minute and passes, and once the map is up each opens and closes the briefing at once.
+std::string PlayTheLastLevelAgainFromTheMap(int minutes) {
+    std::string lines;
+    for (int i = 0; i < minutes; ++i) lines += "click-if LevelButton_5_3 60\nclick-if BriefingCloseButton 1\n";
+    return lines +
+           "click LevelButton_5_3\nclick BriefingPlayButton\nclick-if SkipButton 15\nwait 3\nkey O\n"
+           "click SummaryContinueButton\nwait 60\n";
+}
+
 // The orchard's three levels: 2_1 after the café, 2_2 right after it, 2_3 after the arena's
 // first two; each by a piece of its opening board in a column only its board has.
 const std::string kScript = std::string(testsupport::kFreshSavePreamble) + EndMergeLevel("NORMAL_Node [0, 0]", 15) +
-                            EndMergeLevel("NORMAL_Node [5, 1]", 15) + EndMergeLevel("NORMAL_Node [6, 0]", 15);
+                            EndMergeLevel("NORMAL_Node [5, 1]", 15) + EndMergeLevel("NORMAL_Node [6, 0]", 15) +
+                            PlayTheLastLevelAgainFromTheMap(25);
 // Seed 7: on seed 3 the autoplay loses the arena's last duel and the retry question waits.
-// About 1,100 s of game time; the frames leave two minutes more.
-const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 25000";
+// About 1,100 s of game time for the road and two minutes for the game's end; the frames leave
+// two minutes more.
+const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 27500";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
@@ -137,8 +153,7 @@ TEST(WholeRoadEndToEnd, EpisodeTwosPackIsDownloadedOnceWhenItsFirstLevelIsPlayed
 }
 
 // The last level's outro earns the festival poster; the autoplay, past the last level, ends
-// the road on the map (the game outro and the credits follow a player's summary, not the
-// autoplay's: GameEndEndToEnd plays that road).
+// the road on the map.
 TEST(WholeRoadEndToEnd, TheLastLevelsOutroEarnsTheFestivalPosterAndTheRoadEndsOnTheMap) {
     const Played played = Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
@@ -149,8 +164,35 @@ TEST(WholeRoadEndToEnd, TheLastLevelsOutroEarnsTheFestivalPosterAndTheRoadEndsOn
     const size_t poster = FindLine(lines, {"Story achievement unlocked", "storyPoster_festival"}, outro);
     const size_t finished = FindLine(lines, {"Level Finished", "5_3"}, poster);
     EXPECT_LT(poster, lines.size()) << testsupport::Tail(lines);
-    EXPECT_LT(FindLine(lines, {"Menu shown", "MapMenu"}, finished), lines.size()) << testsupport::Tail(lines);
-    EXPECT_EQ(FindLine(lines, {"Level started"}, finished), lines.size()) << "no level after the last";
+    const size_t map = FindLine(lines, {"Menu shown", "MapMenu"}, finished);
+    EXPECT_LT(map, lines.size()) << testsupport::Tail(lines);
+    EXPECT_EQ(FindLine(lines, {"Level started"}, finished), FindLine(lines, {"Level started", "5_3"}, map))
+        << "the next level is the player's, from the map";
+    EXPECT_EQ(FindLine(lines, {"Story achievement unlocked"}, poster + 1), lines.size()) << "the poster is earned once";
+}
+
+// From the map the player plays the last level again; its summary's continue leads to the
+// game's outro, the credits, and then the main menu.
+TEST(WholeRoadEndToEnd, TheLastLevelPlayedAgainFromTheMapLeadsToTheGameOutroThenTheCredits) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t roadEnd = FindLine(lines, {"Menu shown", "MapMenu"}, FindLine(lines, {"Level complete.", "5_3", "True"}));
+    ASSERT_LT(roadEnd, lines.size()) << testsupport::Tail(lines);
+    size_t at = roadEnd;
+    const std::vector<std::vector<std::string>> end = {
+        {"Button clicked", "LevelButton_5_3"}, {"Button clicked", "BriefingPlayButton"}, {"Level started", "5_3"},
+        {"Level complete.", "5_3"},           {"Button clicked", "SummaryContinueButton"}, {"CutsceneStarted", "Outro"},
+        {"CutsceneFinished", "Outro"},        {"Credits Started"},  {"CutsceneStarted", "Credits"},
+        {"Credits Finished"},                 {"Menu shown", "MainMenuRoot"}};
+    for (const auto& step : end) {
+        const size_t found = FindLine(lines, step, at);
+        ASSERT_LT(found, lines.size()) << step[0] << " " << (step.size() > 1 ? step[1] : "") << "\n"
+                                       << testsupport::Tail(lines);
+        at = found + 1;
+    }
+    EXPECT_EQ(FindLine(lines, {"Menu shown", "MapMenu"}, at), lines.size()) << "the credits at the game's end lead to the main menu";
+    EXPECT_EQ(Errors(lines), "");
 }
 
 }  // namespace

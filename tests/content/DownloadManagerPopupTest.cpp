@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BundleTestSupport.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,37 @@ TEST(DownloadManagerPopup, AcceptClosesAndCancelStaysOpenBothTellingTheHub) {
     popup->acceptButton->Press();
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(cancelled, (std::vector<bool>{true, false}));
+}
+
+// On top it moves under the tutorial bubbles' parent: there it covers that parent, as it
+// covered the screen, and not a point in its middle; its bar fills as high as the bar is.
+TEST(DownloadManagerPopup, OnTopItCoversTheBubblesParentShowsItsFillAndGoesBackWhenClosed) {
+    RoutineHost host;
+    auto* ui = host.World().CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    engine::GameObject* overlay = host.World().CreateObject("Overlay", nullptr, true);
+    overlay->AddComponent<engine::Canvas>();
+    engine::GameObject* bubbles = host.World().CreateObject("UITutorialBubbleCanvas", overlay, true);
+    ui->UITutorialBubbleCanvas.Reset(bubbles);
+    DownloadManagerPopup* popup = DownloadManagerPopup::Create();
+    engine::GameObject* original = popup->gameObject()->Parent();
+
+    popup->Open(0, true, "h", "m");
+    ASSERT_EQ(popup->gameObject()->Parent(), overlay);
+    EXPECT_EQ(overlay->Child(0), popup->gameObject()) << "below the bubbles";
+    const engine::RectTransform* rect = popup->gameObject()->GetRectTransform();
+    const engine::Vec2 size = rect->Size(), parentSize = overlay->GetRectTransform()->Size();
+    EXPECT_GT(parentSize.x, 0);
+    EXPECT_FLOAT_EQ(size.x, parentSize.x);
+    EXPECT_FLOAT_EQ(size.y, parentSize.y);
+    const engine::Vec2 bar = popup->progressSlider->gameObject()->GetRectTransform()->Size();
+    EXPECT_GT(bar.x, 0) << "the bar has a width";
+    popup->SetProgress(0.25f, false);
+    const engine::Vec2 fill = popup->progressSlider->fillRect->Size();
+    EXPECT_FLOAT_EQ(fill.x, bar.x / 4) << "a quarter of the bar is filled";
+    EXPECT_FLOAT_EQ(fill.y, bar.y) << "the fill is as high as the bar";
+
+    popup->Close();
+    EXPECT_EQ(popup->gameObject()->Parent(), original);
 }
 
 TEST(ConfirmationPopup, TheOneButtonFormRunsItsActionOnceAndCloses) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
@@ -101,6 +102,21 @@ TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturne
     ASSERT_TRUE(batch->IsDone());
     for (const auto& [pack, request] : batch->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
     EXPECT_EQ(server_.RequestCountUnder("/ab_"), 3);
+}
+
+// --background-downloads: a headless run's batch goes to the worker all the same, so a slow
+// download is still under way when the batch is handed out.
+TEST_F(DeliveryDownloadTest, WithoutInlineDownloadsABatchRunsOnTheWorkerWhileReadsAreSynchronous) {
+    World world;
+    FileRequest::SetSynchronous(world, true);
+    server_.SetFault("/ab_theme_assets/ab_theme_assets", Fault::Throttle, 8 * 1024, 0.02);
+    DesktopPackDelivery::Options options;
+    options.inlineWhileSynchronous = false;
+    auto service = Service(20, nullptr, options);
+    auto batch = service->RetrieveBatch({"ab_theme_assets"});
+    EXPECT_FALSE(batch->IsDone()) << "120 KB in 8 KB pieces, 20 ms apart, take about 300 ms";
+    ASSERT_TRUE(WaitDone(*batch));
+    EXPECT_EQ(batch->Request("ab_theme_assets")->Status(), PackStatus::Completed);
 }
 
 // A downloaded bundle opens from where the pack put it; a bundle the pack lacks, or one of a
@@ -224,6 +240,28 @@ TEST_F(DeliveryDownloadTest, AFailedFileFailsItsPackAndLeavesNothingBehind) {
         EXPECT_EQ(FilesUnder(save_.Path()),
                   (std::vector<std::string>{"packs/ab_default_assets/ab_default_assets", "packs/ab_theme_assets/ab_theme_assets"}));
     }
+}
+
+// A slow server's file is reported as it arrives, so a progress bar fed by the batch grows
+// step by step and never moves back before the pack is complete.
+TEST_F(DeliveryDownloadTest, ASlowServersPackReportsItsProgressGrowingUntilItIsComplete) {
+    server_.SetFault("/ab_default_assets/ab_default_assets", Fault::Throttle, 32 * 1024, 0.03);
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"ab_default_assets"});
+    std::vector<float> seen;
+    for (int i = 0; i < 4000 && !batch->IsDone(); ++i) {
+        const float progress = batch->Progress();
+        if (seen.empty() || progress != seen.back()) seen.push_back(progress);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(WaitDone(*batch));
+    EXPECT_EQ(batch->Request("ab_default_assets")->Status(), PackStatus::Completed);
+    EXPECT_EQ(batch->Progress(), 1.0f);
+    const auto between = std::count_if(seen.begin(), seen.end(), [](float p) { return p > 0 && p < 1; });
+    EXPECT_GE(between, 3) << "the 300 KB came in ten pieces, 30 ms apart";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(ReadFile(Saved("ab_default_assets", "ab_default_assets")) ==
+                ReadFile(served_.Path() / "ab_default_assets" / "ab_default_assets"));
 }
 
 // A body that stops halfway ends when nothing has come for the stall time, not when the file's

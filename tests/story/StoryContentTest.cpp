@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "TimelineFixture.h"
+#include "story/TimelineKeywordTable.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +54,45 @@ TEST_F(StoryContentTest, EveryScriptReadsWithoutAReportAndPlaysToItsEnd) {
     }
     EXPECT_TRUE(workshopIntro);
     EXPECT_TRUE(workshopOutro);
+}
+
+// Every keyword of the base table is written in some script of the sample: the story's and the
+// game's scripts (which the test above plays to their ends) or a level's gameplay script. A
+// keyword whose last row is taken out shows here.
+TEST(SampleScripts, EveryBaseKeywordIsWrittenInSomeScriptOfTheSample) {
+    Root::TimelineKeywordTable table;
+    Root::AddTimeKeywords(table);
+    Root::AddActorKeywords(table);
+    Root::AddPresentationKeywords(table);
+    Root::AddGameplayKeywords(table);
+    std::set<std::string> keywords{"BREAK"};  // read by the timeline itself, not built
+    for (const auto& [keyword, build] : table) keywords.insert(keyword);
+    EXPECT_EQ(keywords.size(), 32u);
+
+    std::set<std::string> used;
+    for (auto& folder : fs::directory_iterator(GAME_TEST_DATA_DIR)) {
+        const std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || (name != "cutscenes" && !name.ends_with("_story") && !name.ends_with("_gameplay")))
+            continue;
+        for (auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().extension() != ".json") continue;
+            std::ifstream in(file.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            const Root::TimelineSheet sheet(text.str(), file.path().stem().string());
+            for (const auto& row : sheet.data) {
+                std::string_view keyword = row.ev;
+                // "..." before or after joins a row to its neighbour's block.
+                if (keyword.starts_with("...")) keyword.remove_prefix(3);
+                if (keyword.ends_with("...")) keyword.remove_suffix(3);
+                used.emplace(keyword);
+            }
+        }
+    }
+    std::string missing;
+    for (const std::string& keyword : keywords)
+        if (!used.contains(keyword)) missing += keyword + " ";
+    EXPECT_EQ(missing, "") << "keywords written in no script of the sample";
 }
 
 }  // namespace

@@ -143,7 +143,9 @@ void HttpTestServer::Serve(int connection) {
     }
     if (request.find("\r\n\r\n") != std::string::npos) {
         FaultSpec fault;
-        SendAll(connection, Answer(RequestPath(request), connection, fault));
+        const std::string answer = Answer(RequestPath(request), connection, fault);
+        if (fault.fault == Fault::Throttle) SendSlowly(connection, answer, fault);
+        else SendAll(connection, answer);
         if (fault.fault == Fault::StallAfter) Hold(connection, fault.seconds);
     }
     shutdown(connection, SHUT_WR);
@@ -154,6 +156,17 @@ void HttpTestServer::Hold(int connection, double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!stopping_.load() && !ClientLeft(connection) && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The header at once, then the body piece by piece, so a client sees it arrive over time.
+void HttpTestServer::SendSlowly(int connection, const std::string& answer, const FaultSpec& fault) {
+    const size_t bodyAt = answer.find("\r\n\r\n") + 4;
+    const size_t piece = std::max<size_t>(fault.bytes, 1);
+    SendAll(connection, answer.substr(0, bodyAt));
+    for (size_t at = bodyAt; at < answer.size() && !stopping_.load() && !ClientLeft(connection); at += piece) {
+        if (at > bodyAt) std::this_thread::sleep_for(std::chrono::duration<double>(fault.seconds));
+        SendAll(connection, answer.substr(at, piece));
     }
 }
 

@@ -23,6 +23,7 @@ public:
         Tamper,       // the file's bytes with one byte changed, same length (an empty file becomes one byte)
         Delay,        // the answer waits `seconds` (less if the client leaves) before it is sent
         StallAfter,   // as CutAfter, but the connection is then held open for `seconds` (less if the client leaves)
+        Throttle,     // the whole file, sent `bytes` at a time with a pause of `seconds` before each further piece
     };
 
     explicit HttpTestServer(std::filesystem::path root);
@@ -50,6 +51,7 @@ private:
     void Serve(int connection);
     std::string Answer(const std::string& path, int connection, FaultSpec& fault);
     void Hold(int connection, double seconds);
+    void SendSlowly(int connection, const std::string& answer, const FaultSpec& fault);
 
     const std::filesystem::path root_;
     int listener_ = -1;

@@ -93,6 +93,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     app.add_option("--content-url", out.contentUrl,
                    "Base address (http or https) that delivery packs are downloaded from: <URL>/<pack>/<file>")
         ->check(ContentUrl());
+    app.add_flag("--background-downloads", out.backgroundDownloads,
+                 "Download delivery packs over several frames in a headless run too (its frames then follow the server's speed)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

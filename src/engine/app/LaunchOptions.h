@@ -24,6 +24,9 @@ struct LaunchOptions {
     std::optional<std::string> autoplayLevels;
     std::string inputScript;   // scripted player input (engine/input/InputScript.h)
     std::string contentUrl;    // delivery packs' server (http or https); wins over the configured one
+    // A headless run fetches packs on the delivery's worker too, as a window does: a download
+    // then takes frames (and how many follows the server), so its progress can be seen.
+    bool backgroundDownloads = false;
     std::string publishing;    // publishing services to run on ("standin"); empty: the scene's own
     std::string publishingLibrary;  // the stand-in SDK library to load; empty: the one built beside the game
 };

@@ -79,6 +79,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     World world;
     if (options.seed) Random::Of(world).Seed(*options.seed);
     ContentAddress::SetCommandLine(world, options.contentUrl);
+    ContentAddress::SetBackgroundDownloads(world, options.backgroundDownloads);
     Paths& paths = Paths::Of(world);
     if (!options.dataDir.empty()) paths.SetDataFolder(options.dataDir);
     if (!options.saveDir.empty()) paths.SetSaveFolder(options.saveDir);

@@ -12,6 +12,7 @@ namespace {
 struct CommandLineAddress {
     explicit CommandLineAddress(World&) {}
     std::string url;
+    bool background = false;  // --background-downloads
 };
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -52,6 +53,12 @@ std::string ContentAddress::Normalise(std::string_view url) {
 void ContentAddress::SetCommandLine(World& world, std::string url) { world.Module<CommandLineAddress>().url = std::move(url); }
 
 std::string ContentAddress::CommandLine(World& world) { return world.Module<CommandLineAddress>().url; }
+
+void ContentAddress::SetBackgroundDownloads(World& world, bool background) {
+    world.Module<CommandLineAddress>().background = background;
+}
+
+bool ContentAddress::BackgroundDownloads(World& world) { return world.Module<CommandLineAddress>().background; }
 
 std::string ContentAddress::Choose(World& world, const std::string& configured) {
     const std::string& given = world.Module<CommandLineAddress>().url;

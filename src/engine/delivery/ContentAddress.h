@@ -18,6 +18,9 @@ public:
     // --content-url, set on the run's world by the runner; it wins over the configured address.
     static void SetCommandLine(World& world, std::string url);
     static std::string CommandLine(World& world);
+    // --background-downloads: headless runs, which read inline, download on a worker as well.
+    static void SetBackgroundDownloads(World& world, bool background);
+    static bool BackgroundDownloads(World& world);
     // The command line's address when given, else the configured one.
     static std::string Choose(World& world, const std::string& configured);
 };

@@ -125,6 +125,7 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::Create(Options options
 std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::MakeCurrent(World& world, const std::string& configuredUrl) {
     Options options;
     options.contentUrl = ContentAddress::Choose(world, configuredUrl);
+    options.inlineWhileSynchronous = !ContentAddress::BackgroundDownloads(world);
     std::string error;
     auto delivery = Create(options, error);
     if (!delivery) {
@@ -196,7 +197,7 @@ std::shared_ptr<PackBatchRequest> DesktopPackDelivery::RetrieveBatch(const std::
 
     // Headless runs read files inline so that they take the same frames every run; a batch
     // then runs inline too, unless it would wait for Wi-Fi (that wait needs later frames).
-    if (FileRequest::Synchronous() && !options_.cellular->MustWaitForWifi()) {
+    if (options_.inlineWhileSynchronous && FileRequest::Synchronous() && !options_.cellular->MustWaitForWifi()) {
         RunJob(job);
         return job->batch;
     }

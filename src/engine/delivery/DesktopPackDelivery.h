@@ -22,7 +22,7 @@ class WebRequest;
 //   into place. A failed, cut or refused file never stays behind.
 // One worker thread per batch; destroying the service cancels and joins them all. While file
 // reads are synchronous (FileRequest::SetSynchronous, headless runs) a batch runs inline and
-// is done when RetrieveBatch returns.
+// is done when RetrieveBatch returns, unless the options ask for the worker all the same.
 class DesktopPackDelivery final : public PackDelivery {
 public:
     struct Options {
@@ -36,6 +36,8 @@ public:
         // batch), so that a slow server fails it in this time, not in its files' timeouts
         // added up. Zero or less: no bound.
         double batchBudgetSeconds = 180;
+        // While file reads are synchronous a batch runs inline; false: on a worker all the same.
+        bool inlineWhileSynchronous = true;
     };
 
     // Null with the reason in `error` when the address is refused (see ContentAddress::Check).
