@@ -93,6 +93,12 @@ void DownloadManagerPopup::Open(float currentProgress, bool disableClosing, cons
         if (b) b->gameObject()->SetActive(!disableClosing);
 }
 
+namespace {
+// Megabytes to two decimals: a pack's size is a sum of floats, which a plain print shows as
+// 0.17999999.
+std::string Megabytes(double value) { return StringExtension::NumberText(std::round(value * 100.0) / 100.0); }
+}  // namespace
+
 void DownloadManagerPopup::SetProgress(float percent, bool forceValue) {
     engine::Slider* slider = progressSlider.Get();
     if (!slider) return;
@@ -100,8 +106,7 @@ void DownloadManagerPopup::SetProgress(float percent, bool forceValue) {
     slider->SetValue(value);
     engine::Text* text = _downloadProgressText.Get();
     if (text && text->gameObject()->ActiveSelf()) {
-        const double shown = std::round(static_cast<double>(slider->Value()) * _targetProgress * 100.0) / 100.0;
-        text->text = StringExtension::NumberText(shown) + " / " + StringExtension::NumberText(_targetProgress) + " MB";
+        text->text = Megabytes(static_cast<double>(slider->Value()) * _targetProgress) + " / " + Megabytes(_targetProgress) + " MB";
     }
 }
 
@@ -111,8 +116,7 @@ void DownloadManagerPopup::SetTargetProgress(float absoluteValue) {
     if (!text) return;
     text->gameObject()->SetActive(true);
     const float value = progressSlider.Get() ? progressSlider->Value() : 0.0f;
-    text->text = StringExtension::NumberText(static_cast<double>(value) * absoluteValue) + " / " +
-                 StringExtension::NumberText(absoluteValue) + " MB";
+    text->text = Megabytes(static_cast<double>(value) * absoluteValue) + " / " + Megabytes(absoluteValue) + " MB";
 }
 
 void DownloadManagerPopup::OnAccept() {

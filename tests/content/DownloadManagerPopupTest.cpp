@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BundleTestSupport.h"
+#include "core/StringExtension.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -34,6 +37,19 @@ TEST(DownloadManagerPopup, TheProgressTextReadsMegabytesAndTheBarNeverMovesBack)
     popup->SetProgress(0.1f, true);
     EXPECT_FLOAT_EQ(popup->progressSlider->Value(), 0.1f) << "a forced value moves it back";
     EXPECT_EQ(popup->_header->text, "ui_please_wait");
+}
+
+// A pack's size is the sum of its files' sizes in floats.
+TEST(DownloadManagerPopup, APacksSizeSummedInFloatsReadsToTwoDecimals) {
+    RoutineHost host;
+    DownloadManagerPopup* popup = DownloadManagerPopup::Create();
+    popup->Open(0, true, "h", "m");
+    const float size = std::nextafter(0.18f, 0.0f);  // as a sum of three files' sizes came out
+    ASSERT_EQ(Root::StringExtension::NumberText(size), "0.17999999");
+    popup->SetTargetProgress(size);
+    EXPECT_EQ(popup->_downloadProgressText->text, "0 / 0.18 MB");
+    popup->SetProgress(0.5f, false);
+    EXPECT_EQ(popup->_downloadProgressText->text, "0.09 / 0.18 MB");
 }
 
 TEST(DownloadManagerPopup, TheBackKeyPassesOnWhileThereAreNoButtons) {
