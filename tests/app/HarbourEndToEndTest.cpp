@@ -228,6 +228,36 @@ TEST(HarbourEndToEnd, ATapOnGretaSendsHerBackToTheGangwayOnceSheIsClickable) {
     EXPECT_GT(home, clickable) << "she went home before she could be tapped";
 }
 
+// The mooring ring's SIMPLE_SERVICE row is a factory of two: its row starts once, and each
+// sailor it brings is a new one, sent only after the one before has walked out.
+TEST(HarbourEndToEnd, TheFactoryBringsTwoSailorsToTheMooringRingOneAfterTheOther) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t end = DayEnd(lines);
+    ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
+    int rows = 0;
+    for (size_t at = 0; at < end; ++at)
+        if (testsupport::Has(lines[at], "Timeline event started.") && testsupport::Has(lines[at], "TimeManagement::TimelineEventSIMPLESERVICE"))
+            ++rows;
+    EXPECT_EQ(rows, 1);
+    std::vector<std::pair<std::string, size_t>> sailors;
+    for (size_t at = FindLine(lines, {"Path Walker reached target: "}); at < lines.size();
+         at = FindLine(lines, {"Path Walker reached target: "}, at + 1))
+        if (lines[at].size() > 5 && lines[at][5] == "MooringSpot" && lines[at][4] != "mia") sailors.emplace_back(lines[at][4], at);
+    ASSERT_EQ(sailors.size(), 2u) << "the factory brings two sailors in all";
+    EXPECT_NE(sailors[0].first, sailors[1].first) << "each comes as a new customer";
+    const size_t served = FindLine(lines, {"Order complete.", sailors[0].first, "True"});
+    const size_t gone = FindLine(lines, {"Path Walker reached target: ", sailors[0].first, "CustomerDespawn"});
+    EXPECT_LT(served, gone);
+    EXPECT_LT(gone, sailors[1].second) << "the second sailor came before the first had gone";
+    EXPECT_LT(FindLine(lines, {"Order complete.", sailors[1].first, "True"}), lines.size());
+    int done = 0;
+    for (size_t at = FindLine(lines, {"Simple service complete."}); at < lines.size();
+         at = FindLine(lines, {"Simple service complete."}, at + 1))
+        done += testsupport::Has(lines[at], "True") ? 1 : 0;
+    EXPECT_EQ(done, 2);
+}
+
 // A fresh save that the autoplay plays through the harbour's three days on the default
 // difficulty, story numbers 12 to 14, with the packs read where they are installed.
 const testsupport::SharedRun kHarbourRoad{"HarbourRoad", "--autoplay-levels 12-14 --seed 3 --fixed-dt 0.05 --frames 12000"};
