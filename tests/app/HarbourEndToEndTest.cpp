@@ -27,7 +27,10 @@ const std::string kRequests = "requests.txt";
 // The autoplay taps neither an action worker nor a clickable actor, so a player's taps do: the
 // harbour master's post, then the bench, once the day is under way; then Greta, as soon as the
 // script has made her tappable.
-const std::string kHarbourMasterTaps = "wait 20\nclick HalHome\nclick Bench\nclick greta\n";
+// Late in the day, before Greta's tap, four quick taps on the tea urn ask Mia for one tea more
+// than her tray holds (earlier, the spare teas would keep Otto's buns off the shared tray).
+const std::string kHarbourMasterTaps =
+    "wait 20\nclick HalHome\nclick Bench\nwait 65\nclick TeaUrn\nclick TeaUrn\nclick TeaUrn\nclick TeaUrn\nclick greta\n";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
@@ -256,6 +259,16 @@ TEST(HarbourEndToEnd, TheFactoryBringsTwoSailorsToTheMooringRingOneAfterTheOther
          at = FindLine(lines, {"Simple service complete."}, at + 1))
         done += testsupport::Has(lines[at], "True") ? 1 : 0;
     EXPECT_EQ(done, 2);
+}
+
+// The autoplay ends each tutorial as it starts, and says which it ended and on what trigger:
+// the bench's crumbs once a sailor has gone, three sailors low on patience at once, and the
+// tea that did not fit on Mia's tray.
+TEST(HarbourEndToEnd, EachTutorialOfTheFirstDayStartsOnItsTrigger) {
+    const Played played = Read();
+    EXPECT_LT(FindLine(played.lines, {"Inventory Full"}), DayEnd(played.lines)) << "the fourth tea found room on the tray";
+    for (const char* started : {"harbour_crumbs CleanEvent", "harbour_patience CustomersSatisfactionBelow", "harbour_tray InventoryFull"})
+        EXPECT_NE(played.run.output.find(started), std::string::npos) << started;
 }
 
 // A fresh save that the autoplay plays through the harbour's three days on the default
