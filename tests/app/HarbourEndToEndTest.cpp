@@ -27,7 +27,10 @@ const std::string kRequests = "requests.txt";
 // The autoplay taps neither an action worker nor a clickable actor, so a player's taps do: the
 // harbour master's post, then the bench, once the day is under way; then Greta, as soon as the
 // script has made her tappable.
-const std::string kHarbourMasterTaps = "wait 20\nclick HalHome\nclick Bench\nclick greta\n";
+// Late in the day, before Greta's tap, four quick taps on the tea urn ask Mia for one tea more
+// than her tray holds (earlier, the spare teas would keep Otto's buns off the shared tray).
+const std::string kHarbourMasterTaps =
+    "wait 20\nclick HalHome\nclick Bench\nwait 65\nclick TeaUrn\nclick TeaUrn\nclick TeaUrn\nclick TeaUrn\nclick greta\n";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
@@ -226,6 +229,46 @@ TEST(HarbourEndToEnd, ATapOnGretaSendsHerBackToTheGangwayOnceSheIsClickable) {
     const size_t home = FindLine(lines, {"Path Walker reached target: ", "greta", "gangway"});
     ASSERT_LT(home, lines.size()) << "the tap did not send her";
     EXPECT_GT(home, clickable) << "she went home before she could be tapped";
+}
+
+// The mooring ring's SIMPLE_SERVICE row is a factory of two: its row starts once, and each
+// sailor it brings is a new one, sent only after the one before has walked out.
+TEST(HarbourEndToEnd, TheFactoryBringsTwoSailorsToTheMooringRingOneAfterTheOther) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t end = DayEnd(lines);
+    ASSERT_LT(end, lines.size()) << testsupport::Tail(lines);
+    int rows = 0;
+    for (size_t at = 0; at < end; ++at)
+        if (testsupport::Has(lines[at], "Timeline event started.") && testsupport::Has(lines[at], "TimeManagement::TimelineEventSIMPLESERVICE"))
+            ++rows;
+    EXPECT_EQ(rows, 1);
+    std::vector<std::pair<std::string, size_t>> sailors;
+    for (size_t at = FindLine(lines, {"Path Walker reached target: "}); at < lines.size();
+         at = FindLine(lines, {"Path Walker reached target: "}, at + 1))
+        if (lines[at].size() > 5 && lines[at][5] == "MooringSpot" && lines[at][4] != "mia") sailors.emplace_back(lines[at][4], at);
+    ASSERT_EQ(sailors.size(), 2u) << "the factory brings two sailors in all";
+    EXPECT_NE(sailors[0].first, sailors[1].first) << "each comes as a new customer";
+    const size_t served = FindLine(lines, {"Order complete.", sailors[0].first, "True"});
+    const size_t gone = FindLine(lines, {"Path Walker reached target: ", sailors[0].first, "CustomerDespawn"});
+    EXPECT_LT(served, gone);
+    EXPECT_LT(gone, sailors[1].second) << "the second sailor came before the first had gone";
+    EXPECT_LT(FindLine(lines, {"Order complete.", sailors[1].first, "True"}), lines.size());
+    int done = 0;
+    for (size_t at = FindLine(lines, {"Simple service complete."}); at < lines.size();
+         at = FindLine(lines, {"Simple service complete."}, at + 1))
+        done += testsupport::Has(lines[at], "True") ? 1 : 0;
+    EXPECT_EQ(done, 2);
+}
+
+// The autoplay ends each tutorial as it starts, and says which it ended and on what trigger:
+// the bench's crumbs once a sailor has gone, three sailors low on patience at once, and the
+// tea that did not fit on Mia's tray.
+TEST(HarbourEndToEnd, EachTutorialOfTheFirstDayStartsOnItsTrigger) {
+    const Played played = Read();
+    EXPECT_LT(FindLine(played.lines, {"Inventory Full"}), DayEnd(played.lines)) << "the fourth tea found room on the tray";
+    for (const char* started : {"harbour_crumbs CleanEvent", "harbour_patience CustomersSatisfactionBelow", "harbour_tray InventoryFull"})
+        EXPECT_NE(played.run.output.find(started), std::string::npos) << started;
 }
 
 // A fresh save that the autoplay plays through the harbour's three days on the default

@@ -109,4 +109,11 @@ TEST(HarbourPierEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {
     EXPECT_EQ(errors, "");
 }
 
+// The autoplay ends the tutorial on a payment as it starts, and says so with its trigger.
+TEST(HarbourPierEndToEnd, TheTutorialOnAPaymentStartsWhenAGuestPays) {
+    const Played played = kPier.Read();
+    EXPECT_LT(FindLine(played.lines, {"Customer checked out."}), played.lines.size());
+    EXPECT_NE(played.run.output.find("harbour_paid CustomerPaid"), std::string::npos);
+}
+
 }  // namespace

@@ -48,6 +48,9 @@ def bench():
     return place.obj("Bench_Place", (0, 0, 0), children=[
         place.obj("Bench", place.at("GapNode"), [
             place.renderer("gap_bench.png"), target, place.tap_area((1.8, 1.6)),
+            # Its speaker shows the crumbs' bubble once a sailor has gone, and names the bench
+            # to the tutorial on tidying.
+            {"type": "BubbleSpeaker"},
             place.path_target("TM_ServicePoint", "GapNode", N, operativeRole=HELPER2, cleaner=HELPER1),
             place.path_target("ActionOperativeTarget", "GapNode", N, _operativeRole=0, _operativeAction=ADD_HEART),
         ]),
