@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/SharedRuns.h"
 #include "support/GameRun.h"
@@ -62,6 +64,18 @@ TEST(CollectiblesEndToEnd, TheRewardBuysTheLanternOnTheCollectiblesScreen) {
     EXPECT_LT(FindLine(lines, {"Collectible unoked", "tea_table"}, spent), lines.size());
     // Back on the map afterwards.
     EXPECT_LT(FindLine(lines, {"Menu shown", "MapMenu"}, spent), lines.size());
+    // The first look at the screen, the first purchase and the first unlock each start their
+    // first-look row on that very event.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> looks = {
+        {{"Button clicked", "CollectiblesButton"}, "first_look_collectibles"},
+        {{"Collectible purchased", "collectible_lantern"}, "first_look_purchase"},
+        {{"Collectible unoked", "tea_table"}, "first_look_unlock"}};
+    for (const auto& [event, id] : looks) {
+        const size_t at = FindLine(lines, event);
+        const size_t told = FindLine(lines, {"Tutorial event finished.", "TutorialId", id});
+        EXPECT_LT(at, told) << id;
+        EXPECT_LT(told, lines.size()) << id;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SharedRuns.h"
 #include "support/GameRun.h"
 #include "support/SharedRun.h"
 
@@ -104,7 +105,7 @@ TEST(HarbourStoryEndToEnd, ClosingTheBadgesPopupRecordsTheBadgeThenTheFestivalSt
     EXPECT_LT(hidden, badge);
     EXPECT_LT(badge, festival) << "the second is told of the first's end";
     EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "harbour_badge_kept"}, badge + 1), lines.size()) << "once";
-    EXPECT_EQ(played.slot.value("seenUITutorials", nlohmann::json::array()),
+    EXPECT_EQ(testsupport::SeenBesideFirstLooks(played.slot),
               nlohmann::json::array({"harbour_badge_kept", "harbour_festival_ahead"}));
 }
 

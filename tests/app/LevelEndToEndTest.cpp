@@ -122,7 +122,7 @@ TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) 
         if (found != std::string::npos) at = found;
     }
     ASSERT_TRUE(played.slot.is_object());
-    EXPECT_EQ(played.slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
+    EXPECT_EQ(testsupport::SeenBesideFirstLooks(played.slot), nlohmann::json::array({"workshop_complete"}));
 }
 
 // A player at the café: the worker pours a coffee on a tap of the machine and serves it on a

@@ -94,7 +94,7 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     // The profile keeps the tutorial as seen.
     const nlohmann::json& slot = road.slot;
     ASSERT_TRUE(slot.is_object());
-    EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
+    EXPECT_EQ(testsupport::SeenBesideFirstLooks(slot), nlohmann::json::array({"workshop_complete"}));
 }
 
 // Stopped in the middle of the intro, while Tom says his line: the screenshot shows both

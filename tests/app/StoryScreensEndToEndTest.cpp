@@ -104,6 +104,19 @@ const testsupport::SharedRun kStoryPosters{
         "click BackButton\nwait 2\nclick CollectiblesBackButton\nwait 2\n"};
 TEST(SharedRun, StoryPosters) { ASSERT_FALSE(kStoryPosters.Play().lines.empty()) << "the game logged nothing"; }
 
+// The first look at the posters starts its first-look row as the screen loads, once.
+TEST(StoryPostersEndToEnd, TheFirstLookAtThePostersIsToldAsTheScreenLoads) {
+    const Played played = kStoryPosters.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t clicked = FindLine(lines, {"Button clicked", "StoryAchievementsButton"});
+    const size_t told = FindLine(lines, {"Tutorial event finished.", "TutorialId", "first_look_story_achievements"});
+    ASSERT_LT(told, lines.size()) << played.run.output;
+    EXPECT_LT(clicked, told);
+    EXPECT_LT(told, FindLine(lines, {"Button clicked", "BackButton"}, clicked));
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "first_look_story_achievements"}, told + 1), lines.size());
+}
+
 TEST(StoryPostersEndToEnd, TheGardensButtonOpensThePostersAndTheBackButtonsLeadBackToTheMap) {
     const Played played = kStoryPosters.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;

@@ -195,4 +195,48 @@ TEST(WholeRoadEndToEnd, TheLastLevelPlayedAgainFromTheMapLeadsToTheGameOutroThen
     EXPECT_EQ(Errors(lines), "");
 }
 
+// --- The first-look tutorials: each core trigger the road raises starts its row on the first
+// raise its conditions allow, and the row is told once.
+struct FirstLook {
+    std::string id;
+    std::vector<std::string> after;    // the road's point from which the trigger counts
+    std::vector<std::string> trigger;  // the log line of the raise that starts the row
+    std::vector<std::string> before;   // a line the row is told before, when the raise logs none
+};
+
+TEST(WholeRoadEndToEnd, EachFirstLookStartsOnTheFirstRaiseOfItsTriggerItsConditionsAllow) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const std::vector<FirstLook> looks = {
+        {"first_look_content", {}, {"Content loaded."}},
+        {"first_look_popup", {}, {"Popup show.", "PrivacyPolicyPopup"}},
+        {"first_look_menu", {}, {"Menu shown", "Menu"}},
+        {"first_look_cafe", {"Level started", "1_1"}, {"Item enabled: ", "1_cafe"}},
+        {"first_look_minigame", {"Level started", "1_1"}, {"MinigameStarted", "Minigame"}},
+        {"first_look_objective", {"Level started", "1_2"}, {"Objective opened"}},
+        // The autoplay shows the map only past the last level.
+        // The map's start is logged by its content load, then the map is loaded, then shown.
+        {"first_look_map", {"Level complete.", "5_3"}, {"Content loaded."}, {"Menu shown", "MapMenu"}},
+        {"first_look_marker", {"Level complete.", "5_3"}, {"Marker name / State"}},
+        {"first_look_score", {"Level complete.", "5_3"}, {"Popup show.", "NavbarPopup"}},
+    };
+    for (const FirstLook& look : looks) {
+        SCOPED_TRACE(look.id);
+        const size_t from = look.after.empty() ? 0 : FindLine(lines, look.after);
+        ASSERT_LT(from, lines.size());
+        const size_t raised = FindLine(lines, look.trigger, from);
+        const size_t told = FindLine(lines, {"Tutorial event finished.", "TutorialId", look.id});
+        ASSERT_LT(told, lines.size()) << testsupport::Tail(lines);
+        EXPECT_LT(raised, told) << "told before its trigger";
+        EXPECT_GT(FindLine(lines, look.trigger, raised + 1), told) << "not on the first raise";
+        if (!look.before.empty()) {
+            EXPECT_LT(told, FindLine(lines, look.before, raised));
+        }
+        EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", look.id}, told + 1), lines.size()) << "twice";
+    }
+    // Nothing in the game raises the menu transition's end, so its row never starts.
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "first_look_transition"}), lines.size());
+}
+
 }  // namespace
