@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
         launch.levels = options.autoplayLevels;
         launch.startLevels = &Root::LaunchAutoplay::Start;
         // With the autoplay on, minigames play themselves too.
-        Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
+        Root::Service<Root::AutoplayMinigamePlayer>().play = &Root::AutoplayMinigames::Play;
         // A scripted run answers the first-run popups itself.
-        Root::LaunchAutoplay::FirstRunPopupsLeftToScript() = !options.inputScript.empty();
+        Root::Service<Root::FirstRunAnswers>().leftToScript = !options.inputScript.empty();
         // The publisher's manager waits, switched off, beside the default one on the config
         // object; this run puts it in the default's place.
         if (options.publishing == "standin") Root::ROOT_ConfigManager::PublishingAtLaunch() = "QuillmoorPublishingManager";

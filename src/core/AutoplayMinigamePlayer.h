@@ -13,8 +13,6 @@ struct AutoplayMinigamePlayer {
     using Player = void (*)(ROOT_Minigame& minigame);
     Player play = nullptr;
     engine::Subscription started;  // the debug manager's listener, added once
-
-    static Player& PlayOnAutoplay() { return Service<AutoplayMinigamePlayer>().play; }
 };
 
 }  // namespace Root

@@ -249,7 +249,7 @@ void ROOT_DebugManager::Init() {
     if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !minigames.started)
         minigames.started = hub->MinigameStarted.Add(this, [this](ROOT_Minigame* minigame) {
             if (!autoplay || !minigame) return;
-            if (AutoplayMinigamePlayer::Player play = AutoplayMinigamePlayer::PlayOnAutoplay()) play(*minigame);
+            if (AutoplayMinigamePlayer::Player play = Service<AutoplayMinigamePlayer>().play) play(*minigame);
         });
     DebugLaunch& launch = Service<DebugLaunch>();
     const std::string levels = launch.levels.value_or("");

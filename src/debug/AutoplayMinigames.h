@@ -12,7 +12,7 @@ class AutoplayMinigames {
 public:
     static constexpr float START_DELAY = 0.5f;
 
-    // The player the autoplay hands each started minigame (AutoplayMinigamePlayer::PlayOnAutoplay).
+    // The player the autoplay hands each started minigame (`AutoplayMinigamePlayer::play`, a world service).
     static void Play(ROOT_Minigame& minigame);
 
 private:

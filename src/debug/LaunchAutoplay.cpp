@@ -30,10 +30,6 @@ bool ReadyForAutoplay() {
            ui->OpenedPopups().empty();
 }
 
-struct FirstRunAnswers {
-    bool leftToScript = false;
-};
-
 // Listed and fully open: a popup still opening or already closing is not asked yet.
 bool Asking(const Popup* popup) {
     const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
@@ -44,7 +40,7 @@ bool Asking(const Popup* popup) {
 
 engine::Routine AutoplayLevelsWhenReady(std::string levels) {
     co_await engine::WaitUntil([] {
-        if (!LaunchAutoplay::FirstRunPopupsLeftToScript()) LaunchAutoplay::AnswerFirstRunPopups();
+        if (!Service<FirstRunAnswers>().leftToScript) LaunchAutoplay::AnswerFirstRunPopups();
         return ReadyForAutoplay();
     });
     if (AutoplayLevelsText::Start(levels)) co_return;
@@ -53,8 +49,6 @@ engine::Routine AutoplayLevelsWhenReady(std::string levels) {
 }
 
 }  // namespace
-
-bool& LaunchAutoplay::FirstRunPopupsLeftToScript() { return Service<FirstRunAnswers>().leftToScript; }
 
 bool LaunchAutoplay::AnswerFirstRunPopups() {
     ROOT_UIManager* ui = Reach<ROOT_UIManager>();

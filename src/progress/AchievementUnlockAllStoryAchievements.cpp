@@ -1,5 +1,7 @@
 #include "progress/AchievementUnlockAllStoryAchievements.h"
 
+#include "core/Reach.h"
+#include "progress/StoryAchievementsConfig.h"
 
 namespace Root {
 
@@ -8,7 +10,9 @@ void AchievementUnlockAllStoryAchievements::SubscribeToEvents() {
 }
 
 void AchievementUnlockAllStoryAchievements::OnStoryAchievementUnlocked(const std::string&) {
-    if (AllStoryAchievementsUnlocked && AllStoryAchievementsUnlocked()) Score(1, true);
+    // A configuration not started yet has listed none, which would read as all complete.
+    const StoryAchievementsConfig* config = Reach<StoryAchievementsConfig>();
+    if (config && config->Initialized() && config->AllStoryAchievementsUnlocked()) Score(1, true);
 }
 
 }  // namespace Root

@@ -10,6 +10,7 @@
 #include "framework/IMainManager.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "progress/MissingSlotSpare.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_StoryLevelList.h"
 
@@ -164,11 +165,8 @@ LevelData* ROOT_PlayerProfile::GetAllLevelData(const std::string& levelId) const
 }
 
 ROOT_Slot::LevelsMap& ROOT_PlayerProfile::AllLevelsDatas() {
-    static ROOT_Slot::LevelsMap none;
     ROOT_Slot* slot = SelectedSlot();
-    if (slot) return slot->levelsDatas;
-    none.clear();
-    return none;
+    return slot ? slot->levelsDatas : SpareForMissingSlot<ROOT_Slot::LevelsMap>();
 }
 
 bool ROOT_PlayerProfile::IsLevelAvailableInGame(const std::string& levelId) const {

@@ -5,6 +5,7 @@
 #include "progress/Achievement.h"
 #include "progress/AchievementsConfig.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "progress/MissingSlotSpare.h"
 #include "core/ROOT_TimelineData.h"
 
 namespace Root {
@@ -18,19 +19,11 @@ InsertionOrderedSet<std::string> WithoutStory(const InsertionOrderedSet<std::str
     return out;
 }
 
-// Operations on a slot that is missing (already reported) fall back to these.
-template <class T>
-T& Spare() {
-    static T spare;
-    spare = T{};
-    return spare;
-}
-
 }  // namespace
 
 InsertionOrderedMap<std::string, int>& ROOT_PlayerProfile::GetAchievements() {
     ROOT_Slot* slot = Slot();
-    return slot ? slot->achievements : Spare<InsertionOrderedMap<std::string, int>>();
+    return slot ? slot->achievements : SpareForMissingSlot<InsertionOrderedMap<std::string, int>>();
 }
 
 void ROOT_PlayerProfile::AddAchievementScore(const std::string& key, int score) {
@@ -136,7 +129,7 @@ void ROOT_PlayerProfile::SetSeenChainOfUITutorials(const std::vector<std::string
 
 std::vector<std::string>& ROOT_PlayerProfile::GetSeenUITutorials() {
     ROOT_Slot* slot = Slot();
-    return slot ? slot->seenUITutorials : Spare<std::vector<std::string>>();
+    return slot ? slot->seenUITutorials : SpareForMissingSlot<std::vector<std::string>>();
 }
 
 void ROOT_PlayerProfile::DiscoverLocation(const std::string& location) {
@@ -175,7 +168,7 @@ void ROOT_PlayerProfile::PurchaseCollectible(const std::string& id) {
 
 InsertionOrderedSet<std::string>& ROOT_PlayerProfile::GetPurchasedCollectibles() {
     ROOT_Slot* slot = Slot();
-    return slot ? slot->purchasedCollectibles : Spare<InsertionOrderedSet<std::string>>();
+    return slot ? slot->purchasedCollectibles : SpareForMissingSlot<InsertionOrderedSet<std::string>>();
 }
 
 void ROOT_PlayerProfile::SetCheapestCollectiblePrice(int price) {
@@ -185,7 +178,7 @@ void ROOT_PlayerProfile::SetCheapestCollectiblePrice(int price) {
 
 ROOT_Resources& ROOT_PlayerProfile::GetPlayersResources() {
     ROOT_Slot* slot = Slot();
-    return slot ? slot->resources : Spare<ROOT_Resources>();
+    return slot ? slot->resources : SpareForMissingSlot<ROOT_Resources>();
 }
 
 void ROOT_PlayerProfile::SetPlayersResources(const ROOT_Resources& resources) {

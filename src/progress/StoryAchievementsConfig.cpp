@@ -2,7 +2,6 @@
 
 #include "core/Reach.h"
 #include "engine/core/GameObject.h"
-#include "progress/AchievementUnlockAllStoryAchievements.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/StoryAchievement.h"
 
@@ -15,11 +14,6 @@ void StoryAchievementsConfig::Init() {
         achievement->Init();
     }
     _initialized = true;
-    // The achievement of every story achievement asks the loaded configuration each time.
-    AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked = [] {
-        const StoryAchievementsConfig* config = Reach<StoryAchievementsConfig>();
-        return !config || config->AllStoryAchievementsUnlocked();
-    };
 }
 
 void StoryAchievementsConfig::LoadAchievements() {

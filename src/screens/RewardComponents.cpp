@@ -33,9 +33,10 @@
 namespace Root {
 
 void RegisterRewardComponents() {
-    // The core's shared reward flight flies on the UI manager's top flying canvas.
-    static FlyingCanvasRewardFlight rewardFlight;
-    Provide<IRewardFlight>(&rewardFlight);
+    // The core's reward flight flies on the UI manager's top flying canvas; the world keeps it.
+    // Registered before any world exists, there is nothing to provide it to.
+    if (engine::World* world = engine::World::CurrentOrNull())
+        Provide<IRewardFlight>(&Services::Of(*world).Get<FlyingCanvasRewardFlight>());
 
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("ROOT_FlyingObject")) return;

@@ -28,7 +28,7 @@ protected:
         MinigameWorld::SetUp();
         debug = world->CreateObject("Debug")->AddComponent<Root::ROOT_DebugManager>();
         debug->Init();
-        Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
+        Root::Service<Root::AutoplayMinigamePlayer>().play = &Root::AutoplayMinigames::Play;
         Times(30, 20, 10, 50);
     }
     Root::ROOT_DebugManager* debug = nullptr;
@@ -67,6 +67,17 @@ TEST_F(AutoplayMinigamesTest, AStartedRunIsPlayedHalfASecondLaterWhileTheSwitchI
         }
         if (!minigame->finished) minigame->OnCloseMiniGameByX();
     }
+}
+
+// The player is handed to the run's world; a world made after it starts with none, so its
+// minigames are not autoplayed by the first one's choice.
+TEST_F(AutoplayMinigamesTest, AnotherWorldHasNoPlayerUntilItIsHandedOne) {
+    EXPECT_EQ(Root::Service<Root::AutoplayMinigamePlayer>().play, &Root::AutoplayMinigames::Play);
+    {
+        engine::World other;
+        EXPECT_EQ(Root::Service<Root::AutoplayMinigamePlayer>().play, nullptr);
+    }
+    EXPECT_EQ(Root::Service<Root::AutoplayMinigamePlayer>().play, &Root::AutoplayMinigames::Play);
 }
 
 }  // namespace

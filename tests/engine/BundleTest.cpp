@@ -104,6 +104,41 @@ TEST_F(BundleOpen, ABundleOfANameAlreadyOpenIsRefusedUntilThatOneIsUnloaded) {
     EXPECT_NE(again->Serial(), first->Serial());
 }
 
+// The threads of this process, as the system lists them.
+size_t ThreadCount() {
+    size_t count = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
+
+// A thread that has been joined may stay listed for a moment after.
+bool ThreadCountFallsTo(size_t count) {
+    for (int i = 0; i < 1000 && ThreadCount() != count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ThreadCount() == count;
+}
+
+// Each world opens its bundles on a thread of its own, made at its first asynchronous open and
+// ended with it: no world waits behind another's opens, and none outlives its world.
+TEST_F(BundleOpen, EachWorldOpensOnAThreadOfItsOwnThatEndsWithIt) {
+    const size_t before = ThreadCount();
+    Open(Write(Sample()));
+    EXPECT_EQ(ThreadCount(), before + 1);
+    {
+        engine::World other;
+        BundleFileWriter w = Sample();
+        w.name = "ab_other";
+        auto request = AssetBundle::LoadFromFileAsync(Write(w));
+        WaitDone(*request);
+        EXPECT_TRUE(request->assetBundle) << request->error;
+        EXPECT_TRUE(OpenBundles::Of(other).Find("ab_other"));
+        EXPECT_EQ(ThreadCount(), before + 2);
+        Open(Write(Sample(), "again"));
+        EXPECT_EQ(ThreadCount(), before + 2) << "a world's later opens take its thread";
+    }
+    EXPECT_TRUE(ThreadCountFallsTo(before + 1));
+    EXPECT_FALSE(OpenBundles::Of(world).Find("ab_other"));
+}
+
 TEST_F(BundleOpen, LookupsByPathAndByName) {
     BundleFileWriter w = Sample();
     // A second picture of the same name, later in the manifest.

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/render/SharedTextureNames.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -44,6 +45,31 @@ TEST(SpriteResolution, BoundsFollowEveryChangeOfTheSprite) {
         EXPECT_NEAR(b.width, step.bounds.width, 1e-5f) << step.what;
         EXPECT_NEAR(b.height, step.bounds.height, 1e-5f) << step.what;
     }
+}
+
+// Renderers that resolve one texture share one copy of its name, kept by their world: a world
+// made later starts with none and keeps its own.
+TEST(SpriteResolution, EachWorldKeepsOneCopyOfTheTextureNamesItsSpritesResolved) {
+    World first;
+    Paths::Of(first).SetDataFolder(GAME_TEST_DATA_DIR);
+    for (const char* name : {"a", "b"}) {
+        auto* r = first.CreateObject(name)->AddComponent<SpriteRenderer>();
+        r->sprite.texture = "art/ui/star.png";
+        r->LocalBounds();
+    }
+    EXPECT_EQ(SharedTextureNames::Of(first).Count(), 1u);
+    const std::string* star = SharedTextureNames::Of(first).Share("art/ui/star.png");
+    {
+        World second;
+        Paths::Of(second).SetDataFolder(GAME_TEST_DATA_DIR);
+        EXPECT_EQ(SharedTextureNames::Of(second).Count(), 0u);
+        auto* r = second.CreateObject("c")->AddComponent<SpriteRenderer>();
+        r->sprite.texture = "art/ui/knob.png";
+        EXPECT_NEAR(r->LocalBounds().width, 0.48f, 1e-5f);
+        EXPECT_EQ(SharedTextureNames::Of(second).Count(), 1u);
+        EXPECT_NE(SharedTextureNames::Of(second).Share("art/ui/star.png"), star);
+    }
+    EXPECT_EQ(SharedTextureNames::Of(first).Count(), 1u);
 }
 
 }  // namespace

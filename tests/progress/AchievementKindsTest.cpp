@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AchievementFixture.h"
+#include "SetStoryAchievement.h"
 #include "progress/AchievementBeatSideObjectives.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementCompleteTutorial.h"
@@ -19,6 +20,7 @@
 #include "progress/AchievementWinLevelsInDay.h"
 #include "progress/AchievementWinLevelsInRow.h"
 #include "progress/ROOT_LevelData.h"
+#include "progress/StoryAchievementsConfig.h"
 
 namespace progress_test {
 namespace {
@@ -29,10 +31,6 @@ using TimeManagement::BonusType;
 
 class AchievementKindsTest : public AchievementFixture {
 protected:
-    void TearDown() override {
-        Root::AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked = nullptr;
-        AchievementFixture::TearDown();
-    }
     void Won(const std::string& level, bool first) { hub->OnLevelComplete(level, first, {}); }
 };
 
@@ -87,16 +85,36 @@ TEST_F(AchievementKindsTest, EachKindCountsItsOwnEvents) {
     }
 }
 
-TEST_F(AchievementKindsTest, AllStoryAchievementsCountOnceTheStoryAchievementsSayAllAreComplete) {
-    bool all = false;
-    Root::AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked = [&] { return all; };
+// The world's own story achievements configuration is asked at each unlock; one not started yet
+// has listed nothing and counts for nothing.
+TEST_F(AchievementKindsTest, AllStoryAchievementsCountOnceTheWorldsConfigurationSaysAllAreComplete) {
+    engine::GameObject* storyHolder = world->CreateObject("StoryAchievementsConfig");
+    auto* story = storyHolder->AddComponent<Root::StoryAchievementsConfig>();
+    storyHolder->AddComponent<SetStoryAchievement>()->Set("Poster one", true);
     auto* a = AddInit<Root::AchievementUnlockAllStoryAchievements>("story", {1});
     hub->OnStoryAchievementUnlocked("Poster one");
-    EXPECT_EQ(a->Count(), 0);
-    all = true;
+    EXPECT_EQ(a->Count(), 0) << "not started";
+    SetStoryAchievement& open = storyHolder->AddComponent<SetStoryAchievement>()->Set("Poster two", false);
+    story->Init();
+    hub->OnStoryAchievementUnlocked("Poster one");
+    EXPECT_EQ(a->Count(), 0) << "one still open";
+    open.Set("Poster two", true);
     hub->OnStoryAchievementUnlocked("Poster two");
     EXPECT_EQ(a->Count(), 1);
     EXPECT_EQ(unlocked, (std::vector<Achievement*>{a}));
+}
+
+// Another world's configuration, started and complete, says nothing about this world's.
+TEST_F(AchievementKindsTest, AnotherWorldsStoryAchievementsCountForNothingHere) {
+    auto* a = AddInit<Root::AchievementUnlockAllStoryAchievements>("story", {1});
+    {
+        engine::World other;
+        other.CreateObject("StoryAchievementsConfig")->AddComponent<Root::StoryAchievementsConfig>()->Init();
+        ASSERT_NE(&engine::World::Current(), world.get());
+    }
+    hub->OnStoryAchievementUnlocked("Poster one");
+    EXPECT_EQ(a->Count(), 0);
+    EXPECT_TRUE(unlocked.empty());
 }
 
 // First, replayed and failed plays of listed levels, for each condition.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "progress/MissingSlotSpare.h"
 #include "story/ROOT_Timeline.h"
 
 namespace {
@@ -25,6 +26,27 @@ protected:
     }
     std::shared_ptr<ROOT_PlayerProfile> profile;
 };
+
+// With no slot to work on (reported), the profile answers with its world's spare value of the
+// kind asked for, emptied at each ask: what one world's caller holds is not emptied by another's.
+TEST(MissingSlotSpare, EachWorldHasItsOwnSpareValuesEmptiedAtEachAsk) {
+    using Achievements = Root::InsertionOrderedMap<std::string, int>;
+    engine::World first;
+    Achievements& achievements = Root::SpareForMissingSlot<Achievements>();
+    std::vector<std::string>& tutorials = Root::SpareForMissingSlot<std::vector<std::string>>();
+    achievements["chef"] = 3;
+    tutorials.push_back("tut_move");
+    {
+        engine::World second;
+        EXPECT_NE(&Root::SpareForMissingSlot<Achievements>(), &achievements);
+        EXPECT_TRUE(Root::SpareForMissingSlot<Achievements>().empty());
+        EXPECT_TRUE(Root::SpareForMissingSlot<std::vector<std::string>>().empty());
+    }
+    EXPECT_EQ(achievements.count("chef"), 1u);
+    EXPECT_EQ(tutorials, std::vector<std::string>{"tut_move"});
+    EXPECT_TRUE(Root::SpareForMissingSlot<Achievements>().empty()) << "asked again: nothing written through it is read back";
+    EXPECT_TRUE(achievements.empty());
+}
 
 TEST_F(PlayerStateTest, AchievementScoresAddUpAndCanBeSet) {
     profile->AddAchievementScore("chef", 2);

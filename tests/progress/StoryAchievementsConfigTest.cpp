@@ -7,23 +7,12 @@
 
 #include "ProgressFixture.h"
 #include "core/Reach.h"
-#include "progress/AchievementUnlockAllStoryAchievements.h"
-#include "progress/StoryAchievement.h"
+#include "SetStoryAchievement.h"
 #include "progress/StoryAchievementsConfig.h"
 
 namespace {
 
-// A story achievement whose completion the test sets.
-class SetStoryAchievement : public Root::StoryAchievement {
-public:
-    SetStoryAchievement& Set(const std::string& name, bool complete) {
-        title = name;
-        stages = {{"story_" + name + ".png", 1}};
-        count = complete ? 1 : 0;
-        _currentTargetStage = complete ? -1 : 0;
-        return *this;
-    }
-};
+using progress_test::SetStoryAchievement;
 
 class StoryAchievementsConfigTest : public progress_test::ProgressFixture {
 protected:
@@ -70,8 +59,7 @@ TEST_F(StoryAchievementsConfigTest, FindByTitleTakesTheFirstExactMatch) {
     }
 }
 
-// Every story achievement complete, also none at all; the achievement that counts this moment
-// asks the loaded configuration.
+// Every story achievement complete, also none at all.
 TEST_F(StoryAchievementsConfigTest, AllUnlockedOnlyWhenEveryOneIsComplete) {
     struct Case {
         const char* label;
@@ -86,8 +74,6 @@ TEST_F(StoryAchievementsConfigTest, AllUnlockedOnlyWhenEveryOneIsComplete) {
         for (size_t i = 0; i < c.complete.size(); ++i) Add("Poster" + std::to_string(i), c.complete[i]);
         config->Init();
         EXPECT_EQ(config->AllStoryAchievementsUnlocked(), c.all);
-        ASSERT_TRUE(Root::AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked);
-        EXPECT_EQ(Root::AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked(), c.all);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "RewardTestSupport.h"
 #include "core/Extensions.h"
 #include "core/IRewardFlight.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "engine/anim/Tween.h"
+#include "screens/ScreenComponents.h"
 #include "ui/FlyingCanvasRewardFlight.h"
 
 namespace {
@@ -361,6 +363,21 @@ TEST_F(RewardFlightTest, TheSharedRewardFlightLaunchesOneCoinPerRewardWithARealT
     Steps(60);
     ASSERT_EQ(flight.launches.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(flight.launches[i] - start, 0.2f * static_cast<float>(i), 1.5f / 60);
+}
+
+// The reward flight that registering provides is kept by the world: a later world gets its own.
+TEST_F(RewardFlightTest, EachWorldIsProvidedARewardFlightOfItsOwn) {
+    Root::RegisterRewardComponents();
+    Root::IRewardFlight* mine = Root::Reach<Root::IRewardFlight>();
+    ASSERT_NE(mine, nullptr);
+    {
+        engine::World other;
+        EXPECT_EQ(Root::Reach<Root::IRewardFlight>(), nullptr);
+        Root::RegisterRewardComponents();
+        EXPECT_NE(Root::Reach<Root::IRewardFlight>(), nullptr);
+        EXPECT_NE(Root::Reach<Root::IRewardFlight>(), mine);
+    }
+    EXPECT_EQ(Root::Reach<Root::IRewardFlight>(), mine);
 }
 
 TEST_F(RewardFlightTest, TheSharedRewardFlightFliesACoinWithASidePeakAndThePurchaseLanding) {

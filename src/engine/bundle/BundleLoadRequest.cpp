@@ -25,14 +25,14 @@ struct BundleLoadRequest::Job {
 
 namespace {
 
-// The thread that opens bundles. Made on the first asynchronous open; at exit it finishes the
-// open in hand and stops.
+// The thread that opens a world's bundles: a module of the world, made on its first
+// asynchronous open. When the world ends it finishes the open in hand and stops; requests
+// still queued then are never done, as nobody is left to poll them.
 class Opener {
 public:
-    static Opener& Get() {
-        static Opener opener;
-        return opener;
-    }
+    explicit Opener(World&) : thread_([this] { Loop(); }) {}
+    Opener(const Opener&) = delete;
+    Opener& operator=(const Opener&) = delete;
     ~Opener() {
         {
             std::lock_guard lock(mutex_);
@@ -50,7 +50,6 @@ public:
     }
 
 private:
-    Opener() : thread_([this] { Loop(); }) {}
     void Loop() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -83,7 +82,7 @@ BundleLoadRequest::~BundleLoadRequest() {
 }
 
 void BundleLoadRequest::Post(std::shared_ptr<Job> job) {
-    Opener::Get().Post([job = std::move(job)] { Run(*job); });
+    World::Current().Module<Opener>().Post([job = std::move(job)] { Run(*job); });
 }
 
 void BundleLoadRequest::Run(Job& job) {

@@ -12,7 +12,7 @@ class AssetBundle;
 // An asynchronous bundle open (AssetBundle::LoadFromFileAsync). The worker opens the archive
 // and reads its directory and manifest; the main thread's first IsDone() after that makes the
 // bundle open and finishes the request, so lookups change only on the main thread. One thread
-// opens every bundle of the process in request order (its parser buffers stay warm). Progress
+// per world opens that world's bundles in request order (its parser buffers stay warm). Progress
 // is 0 while the worker runs, 0.5 once it has read and checked the directory and manifest
 // (waiting for the poll), 1 when done.
 // assetBundle and error are set when done: the bundle, or null and why. Dropping the last
@@ -35,7 +35,7 @@ private:
     explicit BundleLoadRequest(std::filesystem::path path);
     // Opens the job's bundle: on the opening thread, or inline when file reads are.
     static void Run(Job& job);
-    // Hands the job to the one thread that opens bundles for the process, in request order.
+    // Hands the job to the thread that opens the current world's bundles, in request order.
     static void Post(std::shared_ptr<Job> job);
     void Complete();  // main thread
 

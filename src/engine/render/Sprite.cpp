@@ -1,10 +1,9 @@
 #include "engine/render/Sprite.h"
 
-#include <unordered_set>
-
 #include "engine/io/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReportOnce.h"
+#include "engine/render/SharedTextureNames.h"
 #include "engine/render/TextureCache.h"
 #include "engine/core/World.h"
 
@@ -39,19 +38,10 @@ bool TextureFreed(const ResolvedSprite& resolved) {
     return resolved.texture != 0 && !resolved.placeholder && !TextureCache::Of(World::Current()).Get(resolved.texture).ok();
 }
 
-namespace {
-// Names of the textures sprites were resolved for, one copy each; set nodes stay put, so
-// their addresses may be kept. Few names, and resolving happens on the drawing thread.
-const std::string* SharedTextureName(const std::string& name) {
-    static std::unordered_set<std::string> names;
-    return &*names.insert(name).first;
-}
-}  // namespace
-
 const ResolvedSprite& SpriteResolution::For(const Sprite& sprite) {
     if (!texture_ || *texture_ != sprite.texture || rect_ != sprite.rect || TextureFreed(resolved_)) {
         resolved_ = ResolveSprite(sprite);
-        texture_ = SharedTextureName(sprite.texture);
+        texture_ = SharedTextureNames::Of(World::Current()).Share(sprite.texture);
         rect_ = sprite.rect;
     }
     return resolved_;
