@@ -94,8 +94,8 @@ struct Game {
             launch.startLevels = &Root::LaunchAutoplay::Start;
             // As the game's main: minigames play themselves, and the script answers the
             // first-run popups.
-            Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
-            Root::LaunchAutoplay::FirstRunPopupsLeftToScript() = true;
+            Root::Service<Root::AutoplayMinigamePlayer>().play = &Root::AutoplayMinigames::Play;
+            Root::Service<Root::FirstRunAnswers>().leftToScript = true;
         }
         Root::ROOT_MainManager::LoadBaseScene(*world, "base");
         player = engine::InputScriptPlayer::Start(*world, engine::InputScript::Parse(script));
