@@ -158,6 +158,38 @@ TEST_F(AchievementsMessagePopupTest, UnlocksDuringTheSummaryWaitForItToClose) {
     EXPECT_EQ(notice->Shown(), &second);
 }
 
+// A notice already up when the summary opens would stay over its banner: it goes at once and
+// comes back whole, before the ones that waited behind it, once the summary has closed.
+TEST_F(AchievementsMessagePopupTest, ANoticeUpWhenTheSummaryOpensStepsAsideAndComesBackFirst) {
+    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
+    ui->summaryPopup.Reset(summary);
+    summary->Init();
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    FakeAchievement& second = MakeAchievement("second", {1}, 1);
+    notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    notice->Announce(second, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    Steps(2);
+    ASSERT_TRUE(notice->IsOpen());
+    ASSERT_EQ(notice->Shown(), &first);
+    summary->Open();
+    ASSERT_TRUE(summary->IsOpen());
+    Steps(10);
+    EXPECT_FALSE(notice->IsOpen()) << "the notice stayed over the summary";
+    EXPECT_EQ(notice->QueuedCount(), 2u);
+    summary->Close();
+    ASSERT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &first);
+    LetOneNoticePass();
+    EXPECT_EQ(notice->Shown(), &second);
+    // Another popup opening leaves the notice where it is.
+    auto* other = AddPopup<frontend_test::CountingPopup>("OtherPopup");
+    world.Step(0.02f);
+    other->Init();
+    other->Open();
+    EXPECT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &second);
+}
+
 }  // namespace
 
 // Where the notice stands, on a 1280 x 720 screen (y up) for a notice of 800 x 160 whose own
