@@ -39,7 +39,8 @@ void AchievementsMessagePopup::Init() {
 
 void AchievementsMessagePopup::StepAsideFor(Popup* popup) {
     ROOT_UIManager* ui = Reach<ROOT_UIManager>();
-    if (!ui || popup != ui->summaryPopup.Get() || !isOpen || IsClosing()) return;
+    // A summary closed by one who heard it open (the autoplay) has raised its close already.
+    if (!ui || popup != ui->summaryPopup.Get() || !SummaryShown() || !isOpen || IsClosing()) return;
     // Shown again whole after the summary, first of the waiting ones.
     if (shown_) achievements.push_front({shown_, _currentRowPopupTitle, _showOnTop});
     Close();

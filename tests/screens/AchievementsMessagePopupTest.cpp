@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
 #include "progress/IAchievementNotice.h"
 #include "screens/AchievementScreensFixture.h"
@@ -188,6 +189,24 @@ TEST_F(AchievementsMessagePopupTest, ANoticeUpWhenTheSummaryOpensStepsAsideAndCo
     other->Open();
     EXPECT_TRUE(notice->IsOpen());
     EXPECT_EQ(notice->Shown(), &second);
+}
+
+// One who heard the summary open may have closed it already (the autoplay does), and its close
+// was told before the notice heard of the show: the notice stays, or nothing would bring it back.
+TEST_F(AchievementsMessagePopupTest, ASummaryClosedBeforeTheNoticeHearsItOpenLeavesTheNoticeUp) {
+    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
+    ui->summaryPopup.Reset(summary);
+    summary->Init();
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    Steps(2);
+    ASSERT_TRUE(notice->IsOpen());
+    auto* hub = Root::Reach<Root::ROOT_EventManager>();
+    ASSERT_NE(hub, nullptr);
+    hub->OnPopupShow(summary);  // the show heard late, by a summary that is closed again
+    EXPECT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &first);
+    EXPECT_EQ(notice->QueuedCount(), 0u);
 }
 
 }  // namespace
