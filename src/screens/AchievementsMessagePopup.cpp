@@ -31,8 +31,19 @@ void AchievementsMessagePopup::Init() {
     // Notices that waited for the summary come once it has gone.
     if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !waitsForSummary_) {
         hub->SummaryPopupClosed.Add(this, [this] { Open(); });
+        // One already up when the summary opens would stay over its banner.
+        hub->PopupShow.Add(this, [this](Popup* popup) { StepAsideFor(popup); });
         waitsForSummary_ = true;
     }
+}
+
+void AchievementsMessagePopup::StepAsideFor(Popup* popup) {
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
+    // A summary closed by one who heard it open (the autoplay) has raised its close already.
+    if (!ui || popup != ui->summaryPopup.Get() || !SummaryShown() || !isOpen || IsClosing()) return;
+    // Shown again whole after the summary, first of the waiting ones.
+    if (shown_) achievements.push_front({shown_, _currentRowPopupTitle, _showOnTop});
+    Close();
 }
 
 bool AchievementsMessagePopup::SummaryShown() {

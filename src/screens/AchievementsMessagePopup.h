@@ -76,6 +76,8 @@ private:
     // Moves the banner to the place ChooseCentre gives, from the scene's own place.
     void PlaceBanner();
     static bool SummaryShown();
+    // A notice showing when the summary opens closes and waits at the queue's front.
+    void StepAsideFor(Popup* popup);
 
     std::deque<Queued> achievements;
     std::string _currentRowPopupTitle;

@@ -1,7 +1,8 @@
 // A new player's first level unlocks the achievements it should: from a fresh save folder the
 // game is started, Play leads through the intro into 4_1, the level is won and its summary
 // left. The stored profile then lists the first level's achievement as unlocked with its
-// count, and the CSV log carries the hub's "Achievement unlocked" line with its title.
+// count, and the CSV log carries the hub's "Achievement unlocked" line with its title. A
+// notice never stands over the summary, whose banner it would hide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,34 @@ TEST(AchievementEndToEnd, WinningTheFirstLevelOnAFreshSaveUnlocksItsAchievement)
     ASSERT_LT(first, none) << "no unlock line for the first level's achievement after the level's completion";
     EXPECT_EQ(lines[first][2], "Achievement unlocked");
     EXPECT_EQ(lines[first][1], "Default");
+}
+
+// The workshop's story poster is still up as the outro ends and the summary opens: it goes in
+// the summary's frame and comes again whole once the summary has gone.
+TEST(AchievementEndToEnd, NoNoticeStaysOverTheSummary) {
+    const testsupport::Played played = testsupport::kFreshStartRun.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const auto& lines = played.lines;
+    const size_t summary = FindLine(lines, {"Popup show.", "SummaryPopup"});
+    ASSERT_LT(summary, lines.size()) << testsupport::Tail(lines);
+    bool noticeUp = false, summaryUp = false, upAsTheSummaryOpened = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        if (line.size() >= 5 && (line[2] == "Popup show." || line[2] == "Popup hide.")) {
+            const bool show = line[2] == "Popup show.";
+            if (line[4] == "AchievementsMessagePopup") noticeUp = show;
+            if (line[4] == "SummaryPopup") {
+                summaryUp = show;
+                if (i == summary) upAsTheSummaryOpened = noticeUp;
+            }
+        }
+        // In the summary's own frame the notice is still on its way out.
+        if (noticeUp && summaryUp && line[0] != lines[summary][0]) ADD_FAILURE() << "a notice over the summary at line " << i;
+    }
+    ASSERT_TRUE(upAsTheSummaryOpened) << "the road no longer has a notice up as the summary opens";
+    const size_t gone = FindLine(lines, {"Popup hide.", "SummaryPopup"}, summary);
+    ASSERT_LT(gone, lines.size());
+    EXPECT_LT(FindLine(lines, {"Popup show.", "AchievementsMessagePopup"}, gone), lines.size()) << "the notice did not come back";
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // each one that opens closes again, newest first, and the screen under it stays. A click
 // leaves no selection frame on the screen it opens. A gamepad alone then plays the main menu,
 // the map, a level's briefing and 4_1: the stick and the d-pad walk, a presses, b goes back,
-// start pauses the level and resumes it, and a on the HUD's button wins it.
+// start pauses the level and resumes it, and a on the HUD's button wins it. The back key
+// also closes a second profile's naming popup and a collectible's offer, and answers neither.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SharedRuns.h"
+#include "engine/io/SettingsStore.h"
 #include "support/GameRun.h"
 #include "support/PngImage.h"
+#include "support/SharedRun.h"
 
 namespace {
 
@@ -198,6 +203,41 @@ TEST(PadEndToEnd, AProfileDeletedWithThePadOrTheKeysLeavesTheFrameOnTheProfilesP
         ASSERT_TRUE(shot.Loaded());
         EXPECT_GT(shot.CountNear(kFrameGold, kTolerance, 672, 420, 888, 494), 200);
         EXPECT_EQ(shot.CountNear(kFrameGold, kTolerance, 280, 190, 880, 400), 0) << "a frame across the profile places";
+        fs::remove_all(folder);
+    }
+}
+
+TEST(PadEndToEnd, TheBackKeyClosesTheNewProfileAndTheOfferPopupsAndTakesNeithersAnswer) {
+    for (const Walk& walk : {Walk{"key", "key back"}, Walk{"pad", "pad back"}}) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("answers-") + walk.label);
+        const std::string back = std::string(walk.back) + "\nwait 1\n";
+        // A name typed, then the back key instead of OK; then the lantern's offer, which the
+        // reward of 4_1 would pay for, closed the same way.
+        const std::string script = "wait 8\nclick ChangeProfileButton\nwait 1\nclick NewProfileButton\nwait 1\n"
+                                   "click NewProfileNameInput\ntype Bob\n" + back + back +
+                                   "click PlayButton\nwait 4\nclick CollectiblesButton\nwait 1\nclick lantern_tap\nwait 1\n" + back +
+                                   "click CollectiblesBackButton\nwait 2\n";
+        const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 2400);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        std::string missing;
+        FindInOrder(lines, {{"Popup show.", "NewProfilePopup"}, {"Popup hide.", "NewProfilePopup"},
+                            {"Popup hide.", "ChangeProfilePopup"}, {"Menu shown", "MapMenu"},
+                            {"Popup show.", "PurchasePopup"}, {"Popup hide.", "PurchasePopup"}, {"Menu shown", "MapMenu"}},
+                    missing);
+        EXPECT_TRUE(missing.empty()) << "missing, in order: " << missing;
+        // Neither popup's answer was given: no profile made, nothing bought.
+        EXPECT_EQ(FindLine(lines, {"Button clicked", "NewProfileOkButton"}), lines.size());
+        EXPECT_EQ(FindLine(lines, {"Premium Currency Spent"}), lines.size());
+        const nlohmann::json slot = testsupport::StoredSlot(folder);
+        ASSERT_TRUE(slot.is_object()) << run.output;
+        EXPECT_EQ(slot.value("purchasedCollectibles", nlohmann::json::array()), nlohmann::json::array());
+        engine::SettingsStore store;
+        ASSERT_TRUE(store.Open(folder / "save"));
+        EXPECT_FALSE(store.HasKey("PlayerProfile1")) << "a second profile was stored";
+        store.Close();
         fs::remove_all(folder);
     }
 }

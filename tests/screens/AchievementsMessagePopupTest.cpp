@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
 #include "progress/IAchievementNotice.h"
 #include "screens/AchievementScreensFixture.h"
@@ -156,6 +157,56 @@ TEST_F(AchievementsMessagePopupTest, UnlocksDuringTheSummaryWaitForItToClose) {
     EXPECT_EQ(notice->Shown(), &first);
     LetOneNoticePass();
     EXPECT_EQ(notice->Shown(), &second);
+}
+
+// A notice already up when the summary opens would stay over its banner: it goes at once and
+// comes back whole, before the ones that waited behind it, once the summary has closed.
+TEST_F(AchievementsMessagePopupTest, ANoticeUpWhenTheSummaryOpensStepsAsideAndComesBackFirst) {
+    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
+    ui->summaryPopup.Reset(summary);
+    summary->Init();
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    FakeAchievement& second = MakeAchievement("second", {1}, 1);
+    notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    notice->Announce(second, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    Steps(2);
+    ASSERT_TRUE(notice->IsOpen());
+    ASSERT_EQ(notice->Shown(), &first);
+    summary->Open();
+    ASSERT_TRUE(summary->IsOpen());
+    Steps(10);
+    EXPECT_FALSE(notice->IsOpen()) << "the notice stayed over the summary";
+    EXPECT_EQ(notice->QueuedCount(), 2u);
+    summary->Close();
+    ASSERT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &first);
+    LetOneNoticePass();
+    EXPECT_EQ(notice->Shown(), &second);
+    // Another popup opening leaves the notice where it is.
+    auto* other = AddPopup<frontend_test::CountingPopup>("OtherPopup");
+    world.Step(0.02f);
+    other->Init();
+    other->Open();
+    EXPECT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &second);
+}
+
+// One who heard the summary open may have closed it already (the autoplay does), and its close
+// was told before the notice heard of the show: the notice stays, or nothing would bring it back.
+TEST_F(AchievementsMessagePopupTest, ASummaryClosedBeforeTheNoticeHearsItOpenLeavesTheNoticeUp) {
+    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
+    ui->summaryPopup.Reset(summary);
+    summary->Init();
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    Steps(2);
+    ASSERT_TRUE(notice->IsOpen());
+    auto* hub = Root::Reach<Root::ROOT_EventManager>();
+    ASSERT_NE(hub, nullptr);
+    hub->OnPopupShow(summary);  // the show heard late, by a summary that is closed again
+    EXPECT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &first);
+    EXPECT_EQ(notice->QueuedCount(), 0u);
 }
 
 }  // namespace

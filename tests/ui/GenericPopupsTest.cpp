@@ -364,6 +364,19 @@ TEST_F(CodePopupTest, EachOpenReplacesWhatCancelDoes) {
     EXPECT_EQ(cancelled, std::vector<std::string>{"second"});
 }
 
+// The back key closes the code popup, as every popup's way out, and confirms nothing even
+// with the right code typed.
+TEST_F(CodePopupTest, TheBackKeyClosesItWithoutConfirming) {
+    int confirmed = 0;
+    popup_->Open("Code", "Type the code", "Open Sesame", [&confirmed] { ++confirmed; }, nullptr);
+    field_->SetText("Open Sesame");
+    bool handled = false;
+    popup_->Escape(handled);
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(popup_->IsOpen());
+    EXPECT_EQ(confirmed, 0);
+}
+
 // Next scrolls four rows down (towards 0), previous four up; the scrollbar clamps; the
 // buttons show which way is left.
 TEST(ScrollableListPopup, TheButtonsPageFourRowsAndShowWhichWayIsLeft) {

@@ -21,7 +21,9 @@ twice changes nothing. It owns:
   coffee machine's opens the pump), and 1_2's "Minigame_GoToErrand" of the kind outside the
   mechanic, with two;
 - the café's camera configuration "CameraConfig": its own in-game views, framed for the HUD
-  at the bottom.
+  at the bottom;
+- the room's sides "RoomSides": the wall, the floor and the wallpaper's colour on past both
+  edges of the room's pictures, for the screens wider than the widest in-game view.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
 
 Components and fields are written only when the game's code registers them (the
@@ -630,9 +632,28 @@ def floor_front():
                                                           "pivot": [0.5, 1.0]}}])
 
 
+def room_sides():
+    # The room's pictures are 24 units wide, as wide as a 20:9 view at the widest in-game size
+    # (5.8) is not: past 2960 x 1440 the view keeps that size and grows sideways, and bare bands
+    # showed at both edges. The wall, the floor's two rows and the wallpaper's colour go on at
+    # each side (the pictures repeat whole, so the checker and the panels run on).
+    def row(name, texture, y, pivot):
+        return [obj(name + side, (x, y, 0.1 if texture == "floor.png" else 0.2), [{
+            "type": "SpriteRenderer", "sortingOrder": -4,
+            "sprite": {"texture": "art/cafe/" + texture, "pixelsPerUnit": 30, "pivot": [0.5, pivot]}}])
+            for side, x in (("Left", -24), ("Right", 24))]
+    backdrop = [obj("BackdropSide" + side, (x, 0, 0.3), [{"type": "SpriteRenderer", "size": [24, 17.2],
+                                                            "color": "#F4D2B0FF", "sortingOrder": -5}])
+                for side, x in (("Left", -24), ("Right", 24))]
+    return obj("RoomSides", (0, 0, 0), children=[
+        *backdrop, *row("WallSide", "wall.png", -1.4, 0.0), *row("FloorSide", "floor.png", -1.2, 1.0),
+        *row("FloorFrontSide", "floor.png", -5.6, 1.0),
+    ])
+
+
 def layer():
     return [
-        floor_front(), coffee_machine(), *furniture(), path_graph(), story_targets(),
+        floor_front(), room_sides(), coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
         hint_points(), camera_config(), minigames(), order_minigames(), coffee_machine_launcher(), oven_launcher(),
         goto_minigame(), global_goto_minigame(),

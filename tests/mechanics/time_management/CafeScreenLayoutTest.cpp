@@ -224,6 +224,36 @@ TEST_F(CafeScreenLayout, TheFloorReachesTheBottomOfTheScreenOnEveryShape) {
     }
 }
 
+// Past the widest in-game aspect the view keeps its size and grows sideways: on every shape the
+// wall, both rows of floor and the wallpaper's colour behind them run unbroken from the left edge
+// of the screen to the right one, so no bare band shows at the sides (20:9 showed two).
+TEST_F(CafeScreenLayout, TheRoomRunsFromEdgeToEdgeOnEveryShape) {
+    struct Row {
+        const char* middle;
+        const char* sides;  // the names of its left and right pieces, after "Left" and "Right"
+    };
+    const Row rows[] = {{"1_cafe", "BackdropSide"}, {"Wall", "WallSide"}, {"Floor", "FloorSide"}, {"FloorFront", "FloorFrontSide"}};
+    for (Screen s : std::vector<Screen>{{800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2960, 1440}, {2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.middle);
+            engine::Rect left, middle, right;
+            ASSERT_TRUE(PlaceRect(std::string(row.sides) + "Left", left));
+            ASSERT_TRUE(PlaceRect(row.middle, middle));
+            ASSERT_TRUE(PlaceRect(std::string(row.sides) + "Right", right));
+            EXPECT_LE(left.xMin(), 0.0f) << "a band at the left edge";
+            EXPECT_GE(right.xMax(), static_cast<float>(s.width)) << "a band at the right edge";
+            EXPECT_GE(left.xMax(), middle.xMin() - 0.5f) << "a gap left of the room";
+            EXPECT_LE(right.xMin(), middle.xMax() + 0.5f) << "a gap right of the room";
+            for (const engine::Rect& piece : {left, right}) {
+                EXPECT_NEAR(piece.yMin(), middle.yMin(), 0.5f) << "the sides stand off the room's row";
+                EXPECT_NEAR(piece.yMax(), middle.yMax(), 0.5f) << "the sides stand off the room's row";
+            }
+        }
+    }
+}
+
 // The check itself finds a HUD over the field: the left HUD, forced at 16:9 where the global
 // configuration would pick it, lies over the door.
 TEST_F(CafeScreenLayout, TheLeftHudWouldCoverTheDoor) {
