@@ -51,9 +51,10 @@ constexpr int kSetUpFrames = 60 * 60 * 2;
 constexpr int kRoadFrames = 60 * 60 * 30;
 constexpr int kIdleFrames = 60 * 20;
 
-// A fresh save's privacy and profile popups, as the end-to-end tests answer them.
+// A fresh save's privacy and profile popups, as the end-to-end tests answer them. The policy
+// shows about 7 s in and takes a tap once the menu's curtain has lifted, 1.5 s later.
 constexpr const char* kFreshSave =
-    "click-if PrivacyAcceptButton 7\n"
+    "click-if PrivacyAcceptButton 10\n"
     "click-if NewProfileNameInput 3\n"
     "type Mia\n"
     "click-if NewProfileOkButton 3\n";

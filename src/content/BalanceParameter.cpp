@@ -7,7 +7,14 @@
 
 namespace Root {
 
-float BalanceParameter::ValueF() const { return StringExtension::TryExtractingFloatFromString(value); }
+float BalanceParameter::ValueF() const {
+    if (!hasRead_ || readFrom_ != value) {
+        read_ = StringExtension::TryExtractingFloatFromString(value);
+        readFrom_ = value;
+        hasRead_ = true;
+    }
+    return read_;
+}
 
 bool BalanceParameter::ValueB() const {
     if (value.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return false;

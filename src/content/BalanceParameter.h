@@ -16,6 +16,13 @@ public:
 
     std::string name;
     std::string value;
+
+private:
+    // Balance values are asked for every frame: the number is read again only when the text
+    // differs from the one it was last read from.
+    mutable std::string readFrom_;
+    mutable float read_ = 0;
+    mutable bool hasRead_ = false;
 };
 
 }  // namespace Root

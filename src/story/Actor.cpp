@@ -10,10 +10,12 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ILevelLauncher.h"
 #include "core/Reach.h"
+#include "core/Services.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Roster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/PathWalker.h"
 #include "story/ROOT_PathTarget.h"  // PathWalker.h resets a target inline
@@ -38,7 +40,14 @@ const std::string* Param(const FUNCTIONS::ParamTable& params, const std::string&
     return it == params.end() ? nullptr : &it->second;
 }
 
+engine::Roster<Actor>& RosterOf(engine::World& world) { return Services::Of(world).Get<engine::Roster<Actor>>(); }
+
 }  // namespace
+
+const std::vector<Actor*>& Actor::Findable(engine::World& world) { return RosterOf(world).Members(); }
+
+void Actor::OnEnable() { RosterOf(GetWorld()).Join(this); }
+void Actor::OnDisable() { RosterOf(GetWorld()).Leave(this); }
 
 // --- Set-up ---
 

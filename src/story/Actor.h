@@ -9,6 +9,8 @@
 #include "engine/core/Weak.h"
 
 namespace engine {
+template <class T>
+class Roster;
 class SkeletonAnimation;
 struct SkeletonData;
 struct SkeletonTrackEntry;
@@ -101,7 +103,15 @@ public:
     void OnAnimationStarted(engine::SkeletonTrackEntry& entry);
     void OnAnimationEnded(engine::SkeletonTrackEntry& entry);
 
+    // The actors on show in world, in lookup order, without a search (the bubbles keep clear
+    // of their heads every frame).
+    static const std::vector<Actor*>& Findable(engine::World& world);
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class engine::Roster<Actor>;
+    int rosterSlot_ = -1;
     // The skeleton's animation of that name, replaced by the worn attachments' variants; empty when none.
     std::string FindAnimation(const std::string& name) const;
     void ApplySlotKeys(const FUNCTIONS::ParamTable& params);

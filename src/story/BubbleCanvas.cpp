@@ -520,16 +520,11 @@ void BubbleCanvas::KeepClearOfHeads(std::vector<engine::Rect>& rects, const std:
 }
 
 std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::ActorHeads() {
-    engine::World& world = GetWorld();
-    if (actorsAt_ != world.Generation()) {
-        actors_.clear();
-        for (Actor* actor : world.FindObjectsOfType<Actor>()) actors_.emplace_back(actor);
-        actorsAt_ = world.Generation();
-    }
+    // A copy: a speaker's first Init may change the world (destroys wait for the frame's end).
+    actors_ = Actor::Findable(GetWorld());
     std::vector<std::pair<const engine::GameObject*, engine::Rect>> heads;
-    for (const auto& weak : actors_) {
-        Actor* actor = weak.Get();
-        if (!actor || !actor->gameObject()->ActiveInHierarchy()) continue;
+    for (Actor* actor : actors_) {
+        if (!actor->IsAlive() || !actor->gameObject()->ActiveInHierarchy()) continue;
         BubbleSpeaker* speaker = actor->GetComponent<BubbleSpeaker>();
         if (!speaker) continue;
         if (!speaker->Initialized()) speaker->Init();

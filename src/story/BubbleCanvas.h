@@ -137,9 +137,8 @@ private:
     bool setUp_ = false;
     bool listedEmptySpeaker_ = false;
     engine::Subscription screenSub_, openedSub_, closedSub_;
-    // The actors found at the world's generation actorsAt_ (looked up again after a change).
-    std::vector<engine::Weak<Actor>> actors_;
-    uint64_t actorsAt_ = ~0ull;
+    // The actors on show, as this frame's heads were read (kept for its room).
+    std::vector<Actor*> actors_;
 };
 
 }  // namespace Root

@@ -113,6 +113,17 @@ TEST(BalanceParameter, TextForms) {
         EXPECT_EQ(p.ValueB(), c.b) << c.text;
         EXPECT_FLOAT_EQ(p.ValueF(), c.f) << c.text;
     }
+    // One parameter whose text changes after each read (a sheet reloaded, a debug edit) reads
+    // the new text each time, there and back.
+    BalanceParameter changing("n", "7");
+    EXPECT_FLOAT_EQ(changing.ValueF(), 7.0f);
+    for (auto& c : cases) {
+        changing.value = c.text;
+        EXPECT_FLOAT_EQ(changing.ValueF(), c.f) << c.text;
+        EXPECT_FLOAT_EQ(changing.ValueF(), c.f) << c.text;
+    }
+    changing.value = "7";
+    EXPECT_FLOAT_EQ(changing.ValueF(), 7.0f);
 }
 
 TEST_F(BalanceFixture, LayersDefaultsSheetLevelAndTemporaryModifiers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "ActorFixture.h"
 #include "core/Services.h"
@@ -334,6 +335,41 @@ TEST_F(ActorTest, ASequencerFiresItsTriggersOneDelayApart) {
     // It starts in frame 1 and fires in frames 3, 5 and 7, after the animator's step of that
     // frame: each state shows from the frame after.
     EXPECT_EQ(states, (std::vector<std::string>{"S0", "S0", "S0", "Sa", "Sa", "Sb", "Sb", "Sc", "Sc"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bubbles read the actors on show every frame from the list they join and leave; it must
+// hold what a search of the world would find, in the same order.
+TEST_F(ActorTest, TheFindableActorsAreWhatASearchFindsAfterEachChange) {
+    engine::GameObject* hall = world->CreateObject("Hall");
+    Actor* first = MakeActorObject("first")->GetComponent<Actor>();
+    Actor* second = MakeActorObject("second")->GetComponent<Actor>();
+    second->GetGameObject().SetParent(hall, false);
+    Actor* third = MakeActorObject("third")->GetComponent<Actor>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        size_t found;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, 3},
+        {"the first disabled", [&] { first->SetEnabled(false); }, 2},
+        {"the hall switched off", [&] { hall->SetActive(false); }, 1},
+        {"the first enabled again", [&] { first->SetEnabled(true); }, 2},
+        {"the hall switched on again", [&] { hall->SetActive(true); }, 3},
+        {"the third moved under the hall", [&] { third->GetGameObject().SetParent(hall, false); }, 3},
+        {"a fourth made", [&] { MakeActorObject("fourth"); }, 4},
+        {"the second destroyed", [&] { world->Destroy(&second->GetGameObject()); Frames(1); }, 3},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const std::vector<Actor*> found = world->FindObjectsOfType<Actor>();
+        EXPECT_EQ(found.size(), step.found) << step.name;
+        EXPECT_EQ(Actor::Findable(*world), found) << step.name;
+    }
 }
 
 }  // namespace
