@@ -65,12 +65,19 @@ def use_harbour():
 
 
 def backdrop():
-    # The sea's colour fills what the wide views show beyond the pictures.
+    # The pictures are 24 units wide; past 2960 x 1440 the in-game view grows sideways beyond
+    # them, so the sea and the quay's planks go on at each side, mirrored so the hills meet.
+    def picture(name, texture, x, y, z, pivot, mirrored=False):
+        renderer = {"type": "SpriteRenderer", "sprite": sprite(texture, (0.5, pivot), 30), "sortingOrder": -4}
+        return place.obj(name, (x, y, z), [{**renderer, "flipX": True} if mirrored else renderer])
+    sides = [picture(name + side, texture, x, y, z, pivot, mirrored=True)
+             for name, texture, y, z, pivot in (("BackdropSide", "backdrop.png", -1.4, 0.2, 0.0),
+                                                ("QuaySide", "quay.png", -1.2, 0.1, 1.0))
+             for side, x in (("Left", -24), ("Right", 24))]
     return [
-        place.obj("Backdrop", (0, -1.4, 0.2), [{"type": "SpriteRenderer", "sprite": sprite("backdrop.png", (0.5, 0.0), 30),
-                                                 "sortingOrder": -4}]),
-        place.obj("Quay", (0, -1.2, 0.1), [{"type": "SpriteRenderer", "sprite": sprite("quay.png", (0.5, 1.0), 30),
-                                             "sortingOrder": -4}]),
+        picture("Backdrop", "backdrop.png", 0, -1.4, 0.2, 0.0),
+        picture("Quay", "quay.png", 0, -1.2, 0.1, 1.0),
+        place.obj("QuaySides", (0, 0, 0), children=sides),
         place.obj("Bollard", (6.2, -2.4, -2.4), [place.renderer("bollard.png")]),
         place.obj("Crates", (-7.0, -1.3, -1.3), [place.renderer("crates.png")]),
     ]

@@ -64,11 +64,12 @@ protected:
         forwarder = world->CreateObject("GameMenu")->AddComponent<MenuForwarder>();
         SetScreen({1280, 720});
         cameras->Init();
-        ASSERT_NO_FATAL_FAILURE(LoadShippedScene("1_cafe", false));
+        ASSERT_NO_FATAL_FAILURE(LoadShippedScene(Location(), false));
         menu = world->FindObjectOfType<TM_IngameMenu>(true);
         ASSERT_NE(menu, nullptr);
         forwarder->menu = menu;
     }
+    virtual const char* Location() const { return "1_cafe"; }
     void SetScreen(Screen s) {
         engine::RenderSystem::Of(*world).SetScreenSize({static_cast<float>(s.width), static_cast<float>(s.height)});
     }
@@ -250,6 +251,31 @@ TEST_F(CafeScreenLayout, TheRoomRunsFromEdgeToEdgeOnEveryShape) {
                 EXPECT_NEAR(piece.yMin(), middle.yMin(), 0.5f) << "the sides stand off the room's row";
                 EXPECT_NEAR(piece.yMax(), middle.yMax(), 0.5f) << "the sides stand off the room's row";
             }
+        }
+    }
+}
+
+// The harbour's quay, framed by the same cameras: its sea and its planks run on past both sides
+// of its pictures on the widest shapes too.
+class HarbourScreenLayout : public CafeScreenLayout {
+protected:
+    const char* Location() const override { return "5_harbour"; }
+};
+
+TEST_F(HarbourScreenLayout, TheSeaAndTheQuayRunFromEdgeToEdgeOnEveryShape) {
+    for (Screen s : std::vector<Screen>{{800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2960, 1440}, {2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        for (const char* sides : {"BackdropSide", "QuaySide"}) {
+            SCOPED_TRACE(sides);
+            engine::Rect left, right;
+            ASSERT_TRUE(PlaceRect(std::string(sides) + "Left", left));
+            ASSERT_TRUE(PlaceRect(std::string(sides) + "Right", right));
+            EXPECT_LE(left.xMin(), 0.0f) << "a band at the left edge";
+            EXPECT_GE(right.xMax(), static_cast<float>(s.width)) << "a band at the right edge";
+            // Between them stands the quay's own picture, as wide as each of them.
+            EXPECT_NEAR(right.xMin() - left.xMax(), left.width, 0.5f) << "a gap beside the quay's picture";
+            EXPECT_NEAR(left.yMin(), right.yMin(), 0.5f);
         }
     }
 }
