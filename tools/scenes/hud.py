@@ -102,10 +102,10 @@ def round_button(path, texture, r, active=True):
     return o
 
 
-# The template's three play buttons: name, label, colour. Game buttons with a selectable, so a
+# The template's three play buttons: name, label's text key, colour. Game buttons with a selectable, so a
 # pad walks to them during gameplay as it walks a menu.
-PLAY_BUTTONS = (("completeButton", "Finish the job", "#7FD37AFF"), ("softFailButton", "Try again", "#F2C14EFF"),
-                ("hardFailButton", "Give up", "#E76F51FF"))
+PLAY_BUTTONS = (("completeButton", "ui_workshop_finish", "#7FD37AFF"), ("softFailButton", "ui_workshop_try_again", "#F2C14EFF"),
+                ("hardFailButton", "ui_workshop_give_up", "#E76F51FF"))
 
 
 def play_button(path, label, color, size, place):
@@ -115,7 +115,8 @@ def play_button(path, label, color, size, place):
          "highlightedColor": [0.9, 0.9, 0.9, 1], "pressedColor": [0.7, 0.7, 0.7, 1]},
         {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
         "children": [{"name": "Label", "rect": FILL, "components": [
-            {"type": "Text", "text": label, "fontSize": 28, "alignment": 4, "color": "#202020FF", "raycastTarget": False}]}]}
+            {"type": "Text", "text": label, "fontSize": 28, "alignment": 4, "color": "#202020FF", "raycastTarget": False},
+            {"type": "Translator"}]}]}
 
 
 # --- The base scene ------------------------------------------------------------------------
