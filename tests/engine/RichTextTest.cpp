@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -174,3 +176,41 @@ TEST(RichText, FittingToAWidthWrapsOnlyWhatIsTooWide) {
 }
 
 }  // namespace
+
+// Japanese and Chinese are written without spaces: where the width runs out a line breaks
+// between two characters, never before closing punctuation or a small kana, nor after an
+// opening mark. A speech bubble's Japanese ran on past its edge in one line.
+TEST(RichText, TextsWithoutSpacesBreakBetweenCharactersButNotAtTheirPunctuation) {
+    engine::World world;  // fonts are looked for in its data folder
+    engine::TextSettings s;
+    s.size = 24;
+    s.wrap = true;
+    const std::string closing[] = {"、", "。", "」", "？", "ょ"};
+    for (const std::string text : {"全部できた？「仕事を終える」をタップして、今日の工房を閉めよう。", "都完成了吗？轻触“完成工作”，结束今天的工坊。"}) {
+        const float whole = engine::LayOutText(text, s, 0).size.x;
+        for (const float width : {whole / 2, whole / 3, whole / 5}) {
+            SCOPED_TRACE(text + " in " + std::to_string(width));
+            const engine::TextLayout layout = engine::LayOutText(text, s, width);
+            EXPECT_GE(layout.lines, 2);
+            // A line is measured whole, its pieces one by one: a pixel or two apart.
+            EXPECT_LE(layout.size.x, width + 3) << "a line ran past the width";
+            std::map<float, std::map<float, std::string>> lines;  // by y, then x
+            for (const engine::TextRun& run : layout.runs) lines[run.position.y][run.position.x] += *run.text;
+            std::string joined;
+            for (const auto& [y, runs] : lines) {
+                std::string line;
+                for (const auto& [x, part] : runs) line += part;
+                for (const std::string& mark : closing) EXPECT_NE(line.rfind(mark, 0), 0u) << "a line starts with " << mark;
+                for (const std::string& mark : {std::string("「"), std::string("“")})
+                    EXPECT_FALSE(line.size() >= mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0)
+                        << "a line ends with " << mark;
+                joined += line;
+            }
+            EXPECT_EQ(joined, text) << "every character is laid out once, in order";
+        }
+    }
+    // Text with spaces still breaks only at them, a long word kept whole.
+    const float word = engine::LayOutText("Tap", s, 0).size.x;
+    EXPECT_EQ(engine::LayOutText("Tap Tap", s, word * 1.5f).lines, 2);
+    EXPECT_EQ(engine::LayOutText("Tapping", s, word).lines, 1);
+}

@@ -17,9 +17,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The next character of UTF-8 text at i, advancing i; a broken sequence gives U+FFFD.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
@@ -40,6 +37,8 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
     i += static_cast<size_t>(extra) + 1;
     return cp;
 }
+
+namespace {
 
 // Texts kept measured over all faces; past it the measures start afresh.
 constexpr size_t kMaxMeasuredTexts = 32768;

@@ -24,6 +24,9 @@ namespace engine {
 class OpenBundles;
 class World;
 
+// The next character of UTF-8 text at i, advancing i; a broken sequence gives U+FFFD.
+uint32_t NextCodepoint(std::string_view s, size_t& i);
+
 enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
 
 // One face at one pixel size. style holds what the file itself lacks and SDL_ttf must

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/render/RichText.h"
 #include "engine/core/World.h"
@@ -30,6 +31,24 @@ struct Line {
     std::vector<Piece> pieces;
     float width = 0;
 };
+
+// Chinese and Japanese are written without spaces: a line may break between any two of their
+// characters, though not before closing punctuation or small kana, nor after an opening mark.
+bool BreaksAround(uint32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
+}
+bool NoBreakBefore(uint32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"\u3001\u3002\uFF0C\uFF0E\u30FB\uFF1A\uFF1B\uFF1F\uFF01\u30FC\u3005\u300D\u300F\uFF09\u3009\u300B\u3011"
+        U"\u3015\uFF5D\uFF3D\u201D\u2019\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1"
+        U"\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6";
+    return kClosing.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+bool NoBreakAfter(uint32_t c) {
+    static constexpr std::u32string_view kOpening = U"\u300C\u300E\uFF08\u3008\u300A\u3010\u3014\uFF5B\uFF3B\u201C\u2018";
+    return kOpening.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
 
 }  // namespace
 
@@ -93,12 +112,15 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
             }
             piece.clear();
         };
-        for (char ch : sp.text) {
+        uint32_t previous = 0;  // within this span, 0 at its start
+        for (size_t i = 0, next = 0; i < sp.text.size(); i = next) {
+            const uint32_t ch = NextCodepoint(sp.text, next);
             if (ch == '\n') {
                 endPiece();
                 placeWord();
                 inSpaces = false;
                 lines.emplace_back();
+                previous = 0;
                 continue;
             }
             bool space = ch == ' ' || ch == '\t';
@@ -106,12 +128,17 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
                 endPiece();
                 placeWord();
                 inSpaces = false;
+            } else if (!space && previous != 0 && (BreaksAround(previous) || BreaksAround(ch)) && !NoBreakBefore(ch) &&
+                       !NoBreakAfter(previous)) {
+                endPiece();  // a break between two characters of a text without spaces
+                placeWord();
             }
             if (space && !inSpaces) {
                 endPiece();
                 inSpaces = true;
             }
-            piece += ch;
+            piece.append(sp.text, i, next - i);
+            previous = ch;
         }
         endPiece();
     }
