@@ -28,6 +28,13 @@ protected:
         world.Step(0.02f);
         notice->Init();
     }
+    // The level's summary, known to the UI manager as the game's own.
+    Root::ROOT_SummaryPopup* AddSummary() {
+        auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
+        ui->summaryPopup.Reset(summary);
+        summary->Init();
+        return summary;
+    }
     // Steps until the shown notice has been up for its whole time.
     void LetOneNoticePass() { Steps(static_cast<int>(notice->showSeconds / 0.02f) + 2); }
 
@@ -140,9 +147,7 @@ namespace {
 // An unlock while the level's summary is up waits for it: the notice would cover the summary's
 // banner and stars. Once the summary closes the waiting notices come in their order.
 TEST_F(AchievementsMessagePopupTest, UnlocksDuringTheSummaryWaitForItToClose) {
-    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
-    ui->summaryPopup.Reset(summary);
-    summary->Init();
+    Root::ROOT_SummaryPopup* summary = AddSummary();
     summary->Open();
     ASSERT_TRUE(summary->IsOpen());
     FakeAchievement& first = MakeAchievement("first", {1}, 1);
@@ -162,9 +167,7 @@ TEST_F(AchievementsMessagePopupTest, UnlocksDuringTheSummaryWaitForItToClose) {
 // A notice already up when the summary opens would stay over its banner: it goes at once and
 // comes back whole, before the ones that waited behind it, once the summary has closed.
 TEST_F(AchievementsMessagePopupTest, ANoticeUpWhenTheSummaryOpensStepsAsideAndComesBackFirst) {
-    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
-    ui->summaryPopup.Reset(summary);
-    summary->Init();
+    Root::ROOT_SummaryPopup* summary = AddSummary();
     FakeAchievement& first = MakeAchievement("first", {1}, 1);
     FakeAchievement& second = MakeAchievement("second", {1}, 1);
     notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
@@ -194,9 +197,7 @@ TEST_F(AchievementsMessagePopupTest, ANoticeUpWhenTheSummaryOpensStepsAsideAndCo
 // One who heard the summary open may have closed it already (the autoplay does), and its close
 // was told before the notice heard of the show: the notice stays, or nothing would bring it back.
 TEST_F(AchievementsMessagePopupTest, ASummaryClosedBeforeTheNoticeHearsItOpenLeavesTheNoticeUp) {
-    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
-    ui->summaryPopup.Reset(summary);
-    summary->Init();
+    Root::ROOT_SummaryPopup* summary = AddSummary();
     FakeAchievement& first = MakeAchievement("first", {1}, 1);
     notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
     Steps(2);

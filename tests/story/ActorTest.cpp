@@ -13,6 +13,7 @@
 #include "story/AnimatorSequencer.h"
 #include "story/ROOT_ActorStateManager.h"
 #include "story/SpeechVisualizer.h"
+#include "support/RosterCheck.h"
 
 namespace {
 
@@ -349,12 +350,7 @@ TEST_F(ActorTest, TheFindableActorsAreWhatASearchFindsAfterEachChange) {
     Actor* second = MakeActorObject("second")->GetComponent<Actor>();
     second->GetGameObject().SetParent(hall, false);
     Actor* third = MakeActorObject("third")->GetComponent<Actor>();
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        size_t found;
-    };
-    const Step steps[] = {
+    testsupport::ExpectRosterFollowsSearch<Actor>(*world, {
         {"as made", [] {}, 3},
         {"the first disabled", [&] { first->SetEnabled(false); }, 2},
         {"the hall switched off", [&] { hall->SetActive(false); }, 1},
@@ -363,13 +359,7 @@ TEST_F(ActorTest, TheFindableActorsAreWhatASearchFindsAfterEachChange) {
         {"the third moved under the hall", [&] { third->GetGameObject().SetParent(hall, false); }, 3},
         {"a fourth made", [&] { MakeActorObject("fourth"); }, 4},
         {"the second destroyed", [&] { world->Destroy(&second->GetGameObject()); Frames(1); }, 3},
-    };
-    for (const Step& step : steps) {
-        step.change();
-        const std::vector<Actor*> found = world->FindObjectsOfType<Actor>();
-        EXPECT_EQ(found.size(), step.found) << step.name;
-        EXPECT_EQ(Actor::Findable(*world), found) << step.name;
-    }
+    });
 }
 
 }  // namespace

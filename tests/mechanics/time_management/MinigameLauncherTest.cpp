@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "minigames/MinigameWorld.h"
+#include "support/RosterCheck.h"
 
 namespace minigame_test {
 namespace {
@@ -105,12 +106,7 @@ TEST_F(LauncherTest, TheFindableLaunchersAreWhatASearchFindsAfterEachChange) {
     engine::GameObject* hall = world->CreateObject("Hall");
     MinigameLauncher* second = world->CreateObject("Second", hall)->AddComponent<MinigameLauncher>();
     MinigameLauncher* third = world->CreateObject("Third")->AddComponent<MinigameLauncher>();
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        size_t found;
-    };
-    const Step steps[] = {
+    testsupport::ExpectRosterFollowsSearch<MinigameLauncher>(*world, {
         {"as made", [] {}, 3},
         {"the station disabled", [&] { station->SetEnabled(false); }, 2},
         {"the hall switched off", [&] { hall->SetActive(false); }, 1},
@@ -118,13 +114,7 @@ TEST_F(LauncherTest, TheFindableLaunchersAreWhatASearchFindsAfterEachChange) {
         {"the hall switched on again", [&] { hall->SetActive(true); }, 3},
         {"the third moved under the hall", [&] { third->GetGameObject().SetParent(hall, false); }, 3},
         {"the second destroyed", [&] { world->Destroy(second); Frames(1); }, 2},
-    };
-    for (const Step& step : steps) {
-        step.change();
-        const std::vector<MinigameLauncher*> found = world->FindObjectsOfType<MinigameLauncher>();
-        EXPECT_EQ(found.size(), step.found) << step.name;
-        EXPECT_EQ(MinigameLauncher::Findable(*world), found) << step.name;
-    }
+    });
 }
 
 }  // namespace
