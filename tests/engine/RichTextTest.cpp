@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/ThaiBreaks.h"
 
 using engine::Color;
 using engine::RichSpan;
@@ -213,4 +215,104 @@ TEST(RichText, TextsWithoutSpacesBreakBetweenCharactersButNotAtTheirPunctuation)
     const float word = engine::LayOutText("Tap", s, 0).size.x;
     EXPECT_EQ(engine::LayOutText("Tap Tap", s, word * 1.5f).lines, 2);
     EXPECT_EQ(engine::LayOutText("Tapping", s, word).lines, 1);
+}
+
+namespace {
+
+// The lines of a layout, top to bottom, each its runs' text in order.
+std::vector<std::string> LinesOf(const engine::TextLayout& layout) {
+    std::map<float, std::map<float, std::string>> lines;  // by y, then x
+    for (const engine::TextRun& run : layout.runs) lines[run.position.y][run.position.x] += *run.text;
+    std::vector<std::string> out;
+    for (const auto& [y, runs] : lines) {
+        std::string line;
+        for (const auto& [x, part] : runs) line += part;
+        out.push_back(line);
+    }
+    return out;
+}
+
+uint32_t FirstCodepoint(const std::string& s) {
+    size_t i = 0;
+    return engine::NextCodepoint(s, i);
+}
+
+uint32_t LastCodepoint(const std::string& s) {
+    size_t i = s.size();
+    while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+    if (i > 0) --i;
+    return engine::NextCodepoint(s, i);
+}
+
+std::string WithoutSpaces(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+}  // namespace
+
+// Thai has no spaces between words: a long Thai text wraps inside its box, breaking between
+// words where the dictionary knows them (or at a zero-width space), a word too long for the box
+// between its letters, and never between a consonant and its vowels or tone marks. A how-to-play
+// text ran past its panel in one line.
+TEST(RichText, ThaiWrapsInsideItsBoxWithoutCuttingALetterFromItsMarks) {
+    engine::World world;
+    engine::TextSettings s;
+    s.size = 24;
+    s.wrap = true;
+    struct Case {
+        std::string text;
+        float share;  // the box's width, as a share of the text's own
+    };
+    const std::string howTo = "ลากชิ้นไปไว้ข้างชิ้นที่เหมือนกันตั้งแต่สองชิ้นขึ้นไป ชิ้นที่ติดกันสามชิ้นขึ้นไปจะรวมเป็นชิ้นที่ดีกว่า";
+    const std::string ordered = "ทำครบแล้วหรือยัง\u200Bแตะปุ่มเสร็จงาน\u200Bเพื่อปิดร้านวันนี้";
+    // Letters that make no word: only cluster breaks.
+    const std::string noWords = "กี่ขี้คึ่งจั๊ฉื้ชู่ซ็ฌิ่ญี๋ฎุ้ฏู๊";
+    const std::vector<Case> cases = {{howTo, 0.5f},   {howTo, 0.3f},   {howTo, 0.15f},  {ordered, 0.5f},
+                                     {ordered, 0.2f}, {noWords, 0.5f}, {noWords, 0.25f}};
+    for (const Case& c : cases) {
+        const float whole = engine::LayOutText(c.text, s, 0).size.x;
+        const float width = whole * c.share;
+        SCOPED_TRACE(c.text + " in " + std::to_string(width));
+        const engine::TextLayout layout = engine::LayOutText(c.text, s, width);
+        EXPECT_GE(layout.lines, 2);
+        // A line is measured whole, its pieces one by one: a pixel or two apart.
+        EXPECT_LE(layout.size.x, width + 3) << "a line ran past the box";
+        std::string joined;
+        for (const std::string& line : LinesOf(layout)) {
+            ASSERT_FALSE(line.empty());
+            const uint32_t first = FirstCodepoint(line), last = LastCodepoint(line);
+            EXPECT_TRUE(first == ' ' || engine::ThaiBreaks::ClusterStartsAt(0, first)) << "a line starts with a mark: " << line;
+            EXPECT_FALSE(last >= 0x0E40 && last <= 0x0E44) << "a line ends with a vowel of the next letter: " << line;
+            joined += line;
+        }
+        EXPECT_EQ(WithoutSpaces(joined), WithoutSpaces(c.text)) << "every character is laid out once, in order";
+    }
+}
+
+// Where the dictionary knows the words, a line ends between two of them, and a zero-width space
+// is taken before any other break.
+TEST(RichText, ThaiLinesEndBetweenWords) {
+    engine::World world;
+    engine::TextSettings s;
+    s.size = 24;
+    s.wrap = true;
+    ASSERT_TRUE(engine::ThaiBreaks::Of(world).HasDictionary()) << "libthai's dictionary (libthai-data) is missing";
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+        std::string widest;  // the box is as wide as this
+    };
+    const std::vector<Case> cases = {
+        // "Hello" three times, in a box as wide as one.
+        {"สวัสดีสวัสดีสวัสดี", {"สวัสดี", "สวัสดี", "สวัสดี"}, "สวัสดี"},
+        // "School", "Thailand": between letters the first line would take the second word's first.
+        {"โรงเรียนประเทศไทย", {"โรงเรียน", "ประเทศไทย"}, "ประเทศไทย"},
+        {"ปลา\u200Bสวัสดี", {"ปลา\u200B", "สวัสดี"}, "สวัสดี"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float width = engine::LayOutText(c.widest, s, 0).size.x + 1;
+        EXPECT_EQ(LinesOf(engine::LayOutText(c.text, s, width)), c.lines);
+    }
 }

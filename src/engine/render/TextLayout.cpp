@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/RichText.h"
+#include "engine/render/ThaiBreaks.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -48,6 +49,45 @@ bool NoBreakBefore(uint32_t c) {
 bool NoBreakAfter(uint32_t c) {
     static constexpr std::u32string_view kOpening = U"\u300C\u300E\uFF08\u3008\u300A\u3010\u3014\uFF5B\uFF3B\u201C\u2018";
     return kOpening.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+bool BreaksBetween(uint32_t previous, uint32_t c) {
+    if (previous == 0x200B) return true;  // a zero-width space marks a break in text without spaces
+    return (BreaksAround(previous) || BreaksAround(c)) && !NoBreakBefore(c) && !NoBreakAfter(previous);
+}
+
+// A Thai word wider than the line (a name, a word the dictionary lacks) is cut between its
+// clusters where the width runs out, so it stays inside its box.
+template <class Measure>
+void CutOverlongThaiWords(std::string_view text, std::vector<bool>& breaks, float width, const Measure& measure) {
+    size_t start = 0;
+    while (start < text.size()) {
+        // A word: up to the next break, space or line end.
+        size_t end = start;
+        uint32_t previous = 0;
+        std::vector<size_t> clusters;  // where a cluster of the word starts, after the first
+        for (size_t i = start, next = start; i < text.size(); i = next) {
+            const uint32_t c = NextCodepoint(text, next);
+            if (i > start && (breaks[i] || previous == 0x200B || c == ' ' || c == '\t' || c == '\n')) break;
+            if (i > start && ThaiBreaks::IsThai(previous) && ThaiBreaks::IsThai(c) && ThaiBreaks::ClusterStartsAt(previous, c))
+                clusters.push_back(i);
+            previous = c;
+            end = next;
+        }
+        if (!clusters.empty() && measure(text.substr(start, end - start)) > width + 0.01f) {
+            size_t lineStart = start;
+            clusters.push_back(end);
+            for (size_t k = 1; k < clusters.size(); ++k) {
+                const size_t fitsTo = clusters[k - 1];
+                if (fitsTo > lineStart && measure(text.substr(lineStart, clusters[k] - lineStart)) > width + 0.01f) {
+                    breaks[fitsTo] = true;
+                    lineStart = fitsTo;
+                }
+            }
+        }
+        start = end;
+        while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n')) ++start;
+    }
 }
 
 }  // namespace
@@ -112,6 +152,27 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
             }
             piece.clear();
         };
+        // Thai words have no spaces between them: where its lines may break.
+        std::vector<bool> thaiBreaks;
+        if (script == FontLibrary::ScriptTag("Thai") || FontLibrary::GuessScript(sp.text) == FontLibrary::ScriptTag("Thai")) {
+            thaiBreaks = ThaiBreaks::Of(World::Current()).WordBreaks(sp.text);
+            if (wrap && !thaiBreaks.empty()) {
+                const std::vector<FontKey>& keys = facesFor(sp);
+                CutOverlongThaiWords(sp.text, thaiBreaks, width, [&](std::string_view part) {
+                    float w = 0;
+                    const auto stretches = fonts.SplitByFace(keys, part);
+                    for (size_t k = 0; k < stretches.size(); ++k) {
+                        const size_t from = stretches[k].first;
+                        const size_t to = k + 1 < stretches.size() ? stretches[k + 1].first : part.size();
+                        const std::string_view stretch = part.substr(from, to - from);
+                        FontKey key = keys[stretches[k].second];
+                        if (stretches[k].second > 0) key.script = FontLibrary::GuessScript(stretch);
+                        w += fonts.Measure(key, stretch).x;
+                    }
+                    return w;
+                });
+            }
+        }
         uint32_t previous = 0;  // within this span, 0 at its start
         for (size_t i = 0, next = 0; i < sp.text.size(); i = next) {
             const uint32_t ch = NextCodepoint(sp.text, next);
@@ -128,8 +189,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
                 endPiece();
                 placeWord();
                 inSpaces = false;
-            } else if (!space && previous != 0 && (BreaksAround(previous) || BreaksAround(ch)) && !NoBreakBefore(ch) &&
-                       !NoBreakAfter(previous)) {
+            } else if (!space && previous != 0 && (BreaksBetween(previous, ch) || (!thaiBreaks.empty() && thaiBreaks[i]))) {
                 endPiece();  // a break between two characters of a text without spaces
                 placeWord();
             }
