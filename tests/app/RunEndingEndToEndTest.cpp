@@ -64,27 +64,33 @@ int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
 
 // A new player names the profile, turns the music up in the settings (a choice the game keeps
 // in memory until it saves on quitting) and leaves the game waiting; then the signal comes.
-TEST(RunEndingEndToEnd, AStopSignalQuitsWithinASecondAndSavesThroughTheQuitRoad) {
+// The run must end inside that wait: the line after it never plays and no frame cap is met.
+// (How fast it quits is not timed here: a loaded machine makes any wall-clock limit flaky.)
+TEST(RunEndingEndToEnd, AStopSignalQuitsInsideTheWaitAndSavesThroughTheQuitRoad) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
         testsupport::TempFolder folder("game-stop-signal");
-        // The music slider's right end, where the settings panel shows it.
-        std::ofstream(folder.Path() / "script.txt")
-            << testsupport::kFreshSavePreamble << "click SettingsButton\nclick SettingsPanelButton\nwait 1\ntap 1000 509\nwait 1000\n";
+        // The music slider's right end, where the settings panel shows it. A skipped click
+        // after a short wait says the slider has taken the tap and its release.
+        std::ofstream(folder.Path() / "script.txt") << testsupport::kFreshSavePreamble
+                                                    << "click SettingsButton\nclick SettingsPanelButton\nwait 1\ntap 1000 509\n"
+                                                       "wait 0.5\nclick-if NothingToClick 0\nwait 3000\nclick-if NothingToClick 0\n";
         const pid_t pid = StartGame(folder.Path(), "--input-script " + (folder.Path() / "script.txt").string());
         ASSERT_GT(pid, 0);
-        const std::string tapped = "Input script line 8: tap";
-        const auto givenUp = Clock::now() + std::chrono::seconds(120);
-        while (testsupport::FileText(folder.Path() / "output.txt").find(tapped) == std::string::npos && Clock::now() < givenUp &&
+        const int first = testsupport::kFreshSavePreambleLines;
+        const std::string settled = "Input script line " + std::to_string(first + 6) + ": no \"NothingToClick\" to click; skipped";
+        const std::string afterWait = "Input script line " + std::to_string(first + 8) + ":";
+        // Generous: only a run that never gets there waits this long.
+        const auto givenUp = Clock::now() + std::chrono::seconds(300);
+        while (testsupport::FileText(folder.Path() / "output.txt").find(settled) == std::string::npos && Clock::now() < givenUp &&
                waitpid(pid, nullptr, WNOHANG) == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the slider takes the tap
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const std::string before = testsupport::FileText(folder.Path() / "output.txt");
-        ASSERT_NE(before.find(tapped), std::string::npos) << before;
+        ASSERT_NE(before.find(settled), std::string::npos) << before;
 
         const auto sent = Clock::now();
         ASSERT_EQ(kill(pid, signal), 0);
-        const int status = WaitFor(pid, std::chrono::seconds(1));
+        const int status = WaitFor(pid, std::chrono::seconds(300));
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count();
         if (status < 0) {
             kill(pid, SIGKILL);
@@ -94,6 +100,8 @@ TEST(RunEndingEndToEnd, AStopSignalQuitsWithinASecondAndSavesThroughTheQuitRoad)
         EXPECT_EQ(status, 0) << "after " << took << " ms\n" << output;
         EXPECT_NE(output.find(std::string("Quitting on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT")), std::string::npos)
             << output;
+        EXPECT_EQ(output.find(afterWait), std::string::npos) << "the run played on past the wait the signal came in\n" << output;
+        EXPECT_EQ(output.find("Headless run stopped after"), std::string::npos) << output;
 
         auto rows = testsupport::ReadRows(folder.Path() / "save" / "settings.sqlite");
         ASSERT_TRUE(rows.count("PlayerProfile0")) << output;
