@@ -2,13 +2,16 @@
 // designer's slip shows up in the test run rather than in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "content/SheetReader.h"
 #include "boot/CoreComponents.h"
+#include "core/ROOT_MainConfig.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/InputMap.h"
@@ -143,6 +146,45 @@ TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
         engine::LogCapture log;
         EXPECT_NE(engine::SceneLoader::InstantiateTemplate(world, file.stem().string()), nullptr) << file;
         EXPECT_EQ(Errors(log), "") << file;
+    }
+}
+
+// The scenes a Locations sheet names and the cutscenes' stage: the scenes manager wraps each
+// in a togglable of the scene's own name when a content loads it.
+std::set<std::string> WrappedScenes() {
+    std::set<std::string> scenes = {Root::ROOT_MainConfig::DefaultCutscenesSceneName};
+    for (auto& folder : fs::directory_iterator(kData)) {
+        const fs::path file = folder.path() / "Locations.json";
+        if (!fs::is_regular_file(file)) continue;
+        const nlohmann::json values = nlohmann::json::parse(ReadText(file)).at("values");
+        const auto& header = values.at(0);
+        const size_t column = std::find(header.begin(), header.end(), "#scene") - header.begin();
+        for (size_t i = 1; i < values.size(); ++i)
+            if (column < values[i].size()) scenes.insert(values[i][column].get<std::string>());
+    }
+    return scenes;
+}
+
+void TogglableNames(const nlohmann::json& object, std::vector<std::string>& names) {
+    for (const auto& component : object.value("components", nlohmann::json::array()))
+        if (component.value("type", "").ends_with("Togglable")) names.push_back(object.value("name", ""));
+    for (const auto& child : object.value("children", nlohmann::json::array())) TogglableNames(child, names);
+}
+
+// A story switches things by their togglable's name, and of two of one name the level keeps
+// the first and warns: a scene's togglables, with the wrapper of a location scene, are named
+// apart. The café, the harbour and the cutscenes' stage each had a root togglable of the
+// wrapper's name.
+TEST(ContentCheck, NoTwoTogglablesOfASceneShareAName) {
+    const std::set<std::string> wrapped = WrappedScenes();
+    ASSERT_TRUE(wrapped.contains("1_cafe"));
+    for (const fs::path& file : FilesUnder(kData / "scenes", ".json")) {
+        const nlohmann::json doc = nlohmann::json::parse(ReadText(file));
+        std::vector<std::string> names;
+        if (wrapped.contains(file.stem().string())) names.push_back(file.stem().string());
+        for (const auto& object : doc.value("objects", nlohmann::json::array())) TogglableNames(object, names);
+        std::set<std::string> seen;
+        for (const std::string& name : names) EXPECT_TRUE(seen.insert(name).second) << file << ": two togglables named " << name;
     }
 }
 

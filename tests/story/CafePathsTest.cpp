@@ -29,11 +29,13 @@ protected:
     }
 };
 
-TEST_F(CafePathsTest, TheRootIsTheTogglableTheSceneRowNames) {
+// The scene row's togglable is the wrapper the scenes manager puts round the loaded scene; one
+// on the root too was a second togglable of the scene's name.
+TEST_F(CafePathsTest, TheRootIsTheSceneRowsNameAndLeavesTheTogglableToTheWrapper) {
     engine::GameObject* root = world->FindByName("1_cafe");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Parent(), nullptr);
-    EXPECT_NE(root->GetComponent<Root::SimpleTogglable>(), nullptr);
+    EXPECT_EQ(root->GetComponent<Root::SimpleTogglable>(), nullptr);
 }
 
 TEST_F(CafePathsTest, EveryTargetCanBeWalkedToFromEveryNode) {

@@ -748,6 +748,10 @@ def main(argv):
     def update(doc):
         for o in objects:
             doc.upsert_child(doc.object_at(ROOT), o)
+        # The scenes manager wraps the loaded scene in a togglable of the scene's name; one on
+        # the root as well would be a second togglable of that name.
+        components = doc.object_at(ROOT).members["components"][1]
+        doc.replace(components, [c for c in components.value if c.get("type") != "SimpleTogglable"])
     path = os.path.join(data, "scenes", "1_cafe.json")
     return json_splice.finish([path] if json_splice.update(path, update, check) else [], check)
 

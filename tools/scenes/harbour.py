@@ -67,16 +67,25 @@ def use_harbour():
 def backdrop():
     # The pictures are 24 units wide; past 2960 x 1440 the in-game view grows sideways beyond
     # them, so the sea and the quay's planks go on at each side, mirrored so the hills meet.
-    def picture(name, texture, x, y, z, pivot, mirrored=False):
+    # Under the quay (its picture ends 4.4 below its top, at y -5.6) the planks go on, turned
+    # upside down so the boards meet, to y -10: below the lowest view's bottom (-8.4 at 4:3),
+    # where the root's sea showed as a strip between the quay and the HUD.
+    def picture(name, texture, x, y, z, pivot, mirrored=False, upside_down=False):
         renderer = {"type": "SpriteRenderer", "sprite": sprite(texture, (0.5, pivot), 30), "sortingOrder": -4}
-        return place.obj(name, (x, y, z), [{**renderer, "flipX": True} if mirrored else renderer])
-    sides = [picture(name + side, texture, x, y, z, pivot, mirrored=True)
-             for name, texture, y, z, pivot in (("BackdropSide", "backdrop.png", -1.4, 0.2, 0.0),
-                                                ("QuaySide", "quay.png", -1.2, 0.1, 1.0))
+        if mirrored:
+            renderer["flipX"] = True
+        if upside_down:
+            renderer["flipY"] = True
+        return place.obj(name, (x, y, z), [renderer])
+    sides = [picture(name + side, texture, x, y, z, pivot, mirrored=True, upside_down=upside_down)
+             for name, texture, y, z, pivot, upside_down in (("BackdropSide", "backdrop.png", -1.4, 0.2, 0.0, False),
+                                                             ("QuaySide", "quay.png", -1.2, 0.1, 1.0, False),
+                                                             ("QuayFootSide", "quay.png", -7.8, 0.1, 0.5, True))
              for side, x in (("Left", -24), ("Right", 24))]
     return [
         picture("Backdrop", "backdrop.png", 0, -1.4, 0.2, 0.0),
         picture("Quay", "quay.png", 0, -1.2, 0.1, 1.0),
+        picture("QuayFoot", "quay.png", 0, -7.8, 0.1, 0.5, upside_down=True),
         place.obj("QuaySides", (0, 0, 0), children=sides),
         place.obj("Bollard", (6.2, -2.4, -2.4), [place.renderer("bollard.png")]),
         place.obj("Crates", (-7.0, -1.3, -1.3), [place.renderer("crates.png")]),
@@ -165,8 +174,9 @@ def scene():
     objects = place.loadable(objects, place.registered_components(), left_out)
     if left_out:
         print("not registered yet, left out: " + ", ".join(sorted(left_out)))
-    root = place.obj(ROOT, (0, 0, 0), [{"type": "SpriteRenderer", "size": [24, 17.2], "color": "#3C8CCBFF", "sortingOrder": -5},
-                                       {"type": "SimpleTogglable", "initState": True}], objects)
+    # Not a togglable itself: the scenes manager wraps the loaded scene in one of its name.
+    root = place.obj(ROOT, (0, 0, 0), [{"type": "SpriteRenderer", "size": [24, 17.2], "color": "#3C8CCBFF", "sortingOrder": -5}],
+                     objects)
     return {"objects": [root, tm_ingame_menu()]}
 
 

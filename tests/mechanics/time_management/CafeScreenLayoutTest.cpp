@@ -266,7 +266,7 @@ TEST_F(HarbourScreenLayout, TheSeaAndTheQuayRunFromEdgeToEdgeOnEveryShape) {
     for (Screen s : std::vector<Screen>{{800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2960, 1440}, {2560, 1080}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         PlayAt(s);
-        for (const char* sides : {"BackdropSide", "QuaySide"}) {
+        for (const char* sides : {"BackdropSide", "QuaySide", "QuayFootSide"}) {
             SCOPED_TRACE(sides);
             engine::Rect left, right;
             ASSERT_TRUE(PlaceRect(std::string(sides) + "Left", left));
@@ -277,6 +277,24 @@ TEST_F(HarbourScreenLayout, TheSeaAndTheQuayRunFromEdgeToEdgeOnEveryShape) {
             EXPECT_NEAR(right.xMin() - left.xMax(), left.width, 0.5f) << "a gap beside the quay's picture";
             EXPECT_NEAR(left.yMin(), right.yMin(), 0.5f);
         }
+    }
+}
+
+// Under the quay its planks go on to the screen's bottom edge and into both bottom corners: at
+// 4:3 the sea showed as a strip between the quay and the HUD, and at 20:9 the corners were bare.
+TEST_F(HarbourScreenLayout, ThePlanksGoOnUnderTheQuayToTheBottomCorners) {
+    for (Screen s : std::vector<Screen>{{800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2960, 1440}, {2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        engine::Rect quay, foot, left, right;
+        ASSERT_TRUE(PlaceRect("Quay", quay));
+        ASSERT_TRUE(PlaceRect("QuayFoot", foot));
+        ASSERT_TRUE(PlaceRect("QuayFootSideLeft", left));
+        ASSERT_TRUE(PlaceRect("QuayFootSideRight", right));
+        EXPECT_NEAR(foot.yMax(), quay.yMin(), 0.5f) << "a gap between the quay and the planks under it";
+        EXPECT_NEAR(foot.xMin(), quay.xMin(), 0.5f);
+        EXPECT_NEAR(foot.width, quay.width, 0.5f);
+        for (const engine::Rect& r : {foot, left, right}) EXPECT_LE(r.yMin(), 0.0f) << "a band above the bottom edge";
     }
 }
 
