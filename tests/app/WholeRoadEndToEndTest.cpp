@@ -102,6 +102,19 @@ std::string Errors(const std::vector<LogLine>& lines) {
     return errors;
 }
 
+// The road's warnings, but those of the older forms the sample keeps on purpose so that they
+// are played (the obsolete keywords and the go-to minigame's walk parameters).
+std::string Warnings(const std::vector<LogLine>& lines) {
+    const std::string deliberate[] = {"You are using obsolete way of setting timeline params: ", " is obsolete. Use "};
+    std::string warnings;
+    for (const LogLine& line : lines)
+        if (line.size() > 2 && line[1] == "Warning" &&
+            std::none_of(std::begin(deliberate), std::end(deliberate),
+                         [&](const std::string& kind) { return line[2].find(kind) != std::string::npos; }))
+            warnings += line[2] + "\n";
+    return warnings;
+}
+
 TEST(WholeRoadEndToEnd, EveryStoryLevelCompletesInTheStoryOrderWithNoErrorLine) {
     const Played played = Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
@@ -117,6 +130,8 @@ TEST(WholeRoadEndToEnd, EveryStoryLevelCompletesInTheStoryOrderWithNoErrorLine) 
         at = done + 1;
     }
     EXPECT_EQ(Errors(lines), "");
+    // Two togglables of a name, a sheet row that is a heading, an empty sheet: content faults.
+    EXPECT_EQ(Warnings(lines), "");
     EXPECT_EQ(played.run.output.find("Input script failed"), std::string::npos);
 }
 
