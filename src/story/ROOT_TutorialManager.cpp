@@ -1,5 +1,7 @@
 #include "story/ROOT_TutorialManager.h"
 
+#include <algorithm>
+
 #include <set>
 
 #include "content/ROOT_MainSpreadSheet.h"
@@ -123,6 +125,7 @@ std::shared_ptr<ROOT_Tutorial> ROOT_TutorialManager::GetTutorialInstanceByID(con
 
 void ROOT_TutorialManager::ResetTutorials() {
     // Tutorials about to go may be pending or current: nothing may point at them afterwards.
+    DropWaiting();
     if (activationPending_) StopRoutine(currentTutorialActivationRoutine);
     activationPending_ = false;
     if (CurrentTutorial) CurrentTutorial->CloseTutorial();
@@ -318,10 +321,44 @@ bool ROOT_TutorialManager::IsTutorialActive() const { return activationPending_ 
 void ROOT_TutorialManager::OnActivateTutorialEvent(ROOT_Tutorial* tutorial) {
     if (!AllowTutorials || !tutorial) return;
     tutorial->PreparedForActivation = true;
+    // Shown over another, both would share the one blocker: the first one's close would hide
+    // the second's and leave it current with nothing to tap. So it waits its turn.
+    if (Busy()) {
+        if (std::find(waiting_.begin(), waiting_.end(), tutorial) == waiting_.end()) waiting_.push_back(tutorial);
+        if (!waitingRoutineRunning_) waitingRoutine_ = StartRoutine(WaitingTurnRoutine());
+        return;
+    }
+    StartActivation(tutorial);
+}
+
+void ROOT_TutorialManager::StartActivation(ROOT_Tutorial* tutorial) {
     activationPending_ = true;
     const uint64_t token = ++activationToken_;
     // A routine without a wait runs to its end inside StartRoutine.
     currentTutorialActivationRoutine = StartRoutine(ActivationRoutine(tutorial, token));
+}
+
+// A finished step clears the tutorial's prepared flag, even for a kind that stays current.
+bool ROOT_TutorialManager::Busy() const { return activationPending_ || (CurrentTutorial && CurrentTutorial->PreparedForActivation); }
+
+engine::Routine ROOT_TutorialManager::WaitingTurnRoutine() {
+    waitingRoutineRunning_ = true;
+    while (!waiting_.empty()) {
+        // A frame's pause first: a chain's next tutorial, started by the finish itself, goes first.
+        co_await engine::NextFrame{};
+        if (Busy()) continue;
+        ROOT_Tutorial* next = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        // A refresh meanwhile returned it to armed: its trigger has to fire again.
+        if (next->PreparedForActivation) StartActivation(next);
+    }
+    waitingRoutineRunning_ = false;
+}
+
+void ROOT_TutorialManager::DropWaiting() {
+    if (waitingRoutineRunning_) StopRoutine(waitingRoutine_);
+    waitingRoutineRunning_ = false;
+    waiting_.clear();
 }
 
 engine::Routine ROOT_TutorialManager::ActivationRoutine(ROOT_Tutorial* tutorial, uint64_t token) {
@@ -352,6 +389,7 @@ engine::Routine ROOT_TutorialManager::ActivationRoutine(ROOT_Tutorial* tutorial,
 void ROOT_TutorialManager::OnLevelFinished(const std::string&) { ForceFinishCurrentTutorial(); }
 
 void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
+    DropWaiting();
     if (activationPending_) {
         ROOT_DebugManager::Log("Pending tutorial activation removed.");
         StopRoutine(currentTutorialActivationRoutine);

@@ -94,6 +94,8 @@ public:
     // An activation is pending or a tutorial is current.
     bool IsTutorialActive() const;
     bool ActivationPending() const;
+    // Tutorials whose trigger fired while another was pending or shown, in the order they fired.
+    const std::vector<ROOT_Tutorial*>& WaitingTutorials() const { return waiting_; }
 
     // The activation handed to every tutorial.
     void OnActivateTutorialEvent(ROOT_Tutorial* tutorial);
@@ -120,6 +122,12 @@ public:
 
 private:
     engine::Routine ActivationRoutine(ROOT_Tutorial* tutorial, uint64_t token);
+    void StartActivation(ROOT_Tutorial* tutorial);
+    // A tutorial is being activated or shows its step.
+    bool Busy() const;
+    // Each frame, the first waiting tutorial still prepared takes its turn once none is busy.
+    engine::Routine WaitingTurnRoutine();
+    void DropWaiting();
     void Unsubscribe();
 
     engine::Weak<engine::GameObject> _spotlightDefaultParent;
@@ -127,6 +135,9 @@ private:
     engine::RoutineHandle currentTutorialActivationRoutine;
     bool activationPending_ = false;
     uint64_t activationToken_ = 0;  // the newest activation owns the pending flag
+    std::vector<ROOT_Tutorial*> waiting_;
+    engine::RoutineHandle waitingRoutine_;
+    bool waitingRoutineRunning_ = false;
     engine::Subscription levelFinished_, tutorialFinished_;
     engine::Weak<engine::Component> hub_;
 };

@@ -24,8 +24,11 @@ public:
     engine::GameObject* ObjectToShow() const { return objectToShow.Get(); }
 
 private:
+    void FindObjectToShow(bool activating);
+
     engine::Weak<engine::GameObject> objectToShow;
     engine::Weak<TutorialDynamicObject> dynamicObject;
+    bool searched_ = false;  // looked for under a map menu that was there
 };
 
 }  // namespace Root

@@ -39,10 +39,14 @@ std::string EndMergeLevel(const std::string& piece, int minutes) {
 // The autoplay closes the last level's summary and goes to the map, so the game's end is
 // reached as a player reaches it: from the map, the last level again, its summary's continue.
 // The last level's button is open only on the map after the road; until then each look waits a
-// minute and passes, and once the map is up each opens and closes the briefing at once.
+// minute and passes, and once the map is up (and its tutorials are tapped through) each opens
+// and closes the briefing at once.
 std::string PlayTheLastLevelAgainFromTheMap(int minutes) {
     std::string lines;
-    for (int i = 0; i < minutes; ++i) lines += "click-if LevelButton_5_3 60\nclick-if BriefingCloseButton 1\n";
+    // The map's tutorials after the festival: the tip on the last day's button ends with the
+    // look's own tap; the panel and the harbour's marker after it each end on a tap anywhere.
+    for (int i = 0; i < minutes; ++i)
+        lines += "click-if LevelButton_5_3 60\nclick-if Blocker 1\nclick-if Blocker 1\nclick-if BriefingCloseButton 1\n";
     return lines +
            "click LevelButton_5_3\nclick BriefingPlayButton\nclick-if SkipButton 15\nwait 3\nkey O\n"
            "click SummaryContinueButton\nwait 60\n";
@@ -54,9 +58,9 @@ const std::string kScript = std::string(testsupport::kFreshSavePreamble) + EndMe
                             EndMergeLevel("NORMAL_Node [5, 1]", 15) + EndMergeLevel("NORMAL_Node [6, 0]", 15) +
                             PlayTheLastLevelAgainFromTheMap(25);
 // Seed 7: on seed 3 the autoplay loses the arena's last duel and the retry question waits.
-// About 1,100 s of game time for the road and two minutes for the game's end; the frames leave
-// two minutes more.
-const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 27500";
+// About 1,100 s of game time for the road, up to a minute for the map's tutorials and two
+// minutes for the game's end; the frames leave two minutes more.
+const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 28700";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
@@ -252,6 +256,79 @@ TEST(WholeRoadEndToEnd, EachFirstLookStartsOnTheFirstRaiseOfItsTriggerItsConditi
     }
     // Nothing in the game raises the menu transition's end, so its row never starts.
     EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "first_look_transition"}), lines.size());
+}
+
+// --- Every tutorial kind the sheets use is played: a "Tutorial event finished." line of one of
+// its rows, in the run where that kind plays. The kinds are read from the sample's sheets, so a
+// kind a sheet starts to use needs a run here.
+
+// The workshop's first level played again from the map after a new player's win: its replay
+// rows (the score, the retry, the button block) each end on a tap anywhere.
+const testsupport::SharedRun kWorkshopReplay{
+    "WorkshopReplay", "--frames 9600 --width 1280 --height 640",
+    std::string(testsupport::kFreshSavePreamble) + "click PlayButton\n" + testsupport::kFreshSavePreamble +
+        "click completeButton\nclick-if SummaryContinueButton 20\nwait 3\n"
+        "click LocationMarker_4\nclick LevelButton_4_1\nclick BriefingPlayButton\nclick-if SkipButton 15\n"
+        "click-if Blocker 10\nclick-if Blocker 10\nclick-if Blocker 10\n"
+        "click completeButton\nclick-if SummaryContinueButton 20\nwait 3\n"};
+TEST(SharedRun, WorkshopReplay) { ASSERT_FALSE(kWorkshopReplay.Play().lines.empty()) << "the game logged nothing"; }
+
+// Each row of every Tutorials sheet of the sample: its id and its kind (the type before "(").
+std::vector<std::pair<std::string, std::string>> SheetTutorials() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& folder : fs::directory_iterator(GAME_TEST_DATA_DIR)) {
+        const fs::path sheet = folder.path() / "Tutorials.json";
+        if (!fs::exists(sheet)) continue;
+        std::ifstream file(sheet);
+        const nlohmann::json values = nlohmann::json::parse(file).at("values");
+        const auto& header = values.at(0);
+        const size_t id = std::find(header.begin(), header.end(), "#uniqueId") - header.begin();
+        const size_t type = std::find(header.begin(), header.end(), "#tutorialId") - header.begin();
+        for (size_t i = 1; i < values.size(); ++i) {
+            const std::string cell = values[i].at(type).get<std::string>();
+            rows.emplace_back(values[i].at(id).get<std::string>(), cell.substr(0, cell.find('(')));
+        }
+    }
+    return rows;
+}
+
+TEST(WholeRoadEndToEnd, EveryTutorialKindTheSheetsUseFinishesInTheRunWhereItPlays) {
+    struct KindRun {
+        const char* kind;
+        const char* run;
+    };
+    const std::vector<KindRun> runs = {
+        {"tut_TutorialDummy", "WholeRoad"},      {"tut_PointOnElement", "WholeRoad"},
+        {"tut_ShowElementOnOrder", "WholeRoad"}, {"tut_Minigame", "WholeRoad"},
+        {"tut_ShowSceneObject", "WholeRoad"},    {"tut_ClosePopup", "WholeRoad"},
+        {"tut_ShowMarker", "WholeRoad"},         {"tut_ShowOnPopup", "WholeRoad"},
+        {"tut_ShowUIElement", "WorkshopReplay"}, {"tut_PointOnExactElement", "WorkshopReplay"},
+        {"tut_TutorialButtonBlock", "WorkshopReplay"},
+    };
+    const Played road = Read();
+    const Played replay = kWorkshopReplay.Read();
+    ASSERT_EQ(road.run.status, 0) << road.run.output;
+    ASSERT_EQ(replay.run.status, 0) << replay.run.output;
+    const std::vector<std::pair<std::string, std::string>> rows = SheetTutorials();
+    std::vector<std::string> kinds;
+    for (const auto& [id, kind] : rows)
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    ASSERT_GE(kinds.size(), 10u) << "the sheets were not read";
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        const auto where = std::find_if(runs.begin(), runs.end(), [&](const KindRun& r) { return kind == r.kind; });
+        ASSERT_NE(where, runs.end()) << "no run plays this kind: name the one where it plays";
+        const std::vector<LogLine>& lines = std::string(where->run) == "WholeRoad" ? road.lines : replay.lines;
+        std::string ids;
+        bool finished = false;
+        for (const auto& [id, rowKind] : rows) {
+            if (rowKind != kind) continue;
+            ids += id + " ";
+            finished = finished || FindLine(lines, {"Tutorial event finished.", "TutorialId", id}) < lines.size();
+        }
+        EXPECT_TRUE(finished) << "none of " << ids << "finished in " << where->run;
+    }
+    EXPECT_EQ(replay.run.output.find("Input script failed"), std::string::npos) << replay.run.output;
 }
 
 }  // namespace

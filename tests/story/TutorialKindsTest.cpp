@@ -40,10 +40,31 @@ TEST_F(ShowSceneObjectTest, ShowsThePanelUntilAnyClick) {
     hub->OnMapLoaded();
     EXPECT_TRUE(info->ActiveSelf());
     EXPECT_TRUE(blocker->blockerShown);
+    EXPECT_TRUE(manager->IsTutorialActive());
     ClickBlocker();
     EXPECT_FALSE(info->ActiveSelf());
     EXPECT_FALSE(blocker->blockerShown);
     EXPECT_TRUE(Seen("info"));
+    // Closed, it is no longer current: the back key and the next tutorial are free.
+    EXPECT_EQ(manager->CurrentTutorial, nullptr);
+    EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+// The tutorials are built at start-up, and the map's scene may come later: its panel is found
+// when the tutorial activates, and nothing is reported before.
+TEST_F(TutorialFixture, ShowSceneObjectBuiltBeforeTheMapFindsItsPanelWhenItActivates) {
+    Load({{"info", "", "tut_ShowSceneObject()", "MapLoaded", "InfoPanel"}});
+    EXPECT_FALSE(Reported("couldn't find object to show"));
+    engine::GameObject* map = world->CreateObject("MapMenu", nullptr, true);
+    ui->mapMenu.Reset(map->AddComponent<Root::Menu>());
+    engine::GameObject* panels = world->CreateObject(Root::TutorialShowSceneObject::TutorialObjectsParentName, map, true);
+    engine::GameObject* info = world->CreateObject("InfoPanel", panels, true);
+    info->SetActive(false);
+    hub->OnMapLoaded();
+    EXPECT_TRUE(info->ActiveSelf());
+    ClickBlocker();
+    EXPECT_FALSE(info->ActiveSelf());
+    EXPECT_FALSE(Reported("couldn't find object to show"));
 }
 
 TEST_F(ShowSceneObjectTest, MissingPanelIsReportedAndTheStepStillEndsOnAClick) {

@@ -233,6 +233,77 @@ TEST_F(TutorialFixture, ForcedFinishStopsAPendingActivation) {
     EXPECT_EQ(manager->CurrentTutorial, nullptr);
 }
 
+// Two triggers in one frame: the second waits for the first to finish instead of being shown
+// over it (both on the one blocker, the first's close hid the second's and left it current).
+TEST_F(TutorialFixture, TwoTutorialsTriggeredInOneFrameAreShownOneAfterTheOther) {
+    Load({{"first", "", "tut_PointOnElement", "MapLoaded"}, {"second", "", "tut_PointOnElement", "MapLoaded"}});
+    hub->OnMapLoaded();
+    ASSERT_EQ(manager->CurrentTutorial, Find("first"));
+    EXPECT_TRUE(Find("second")->PreparedForActivation);
+    ClickBlocker();
+    EXPECT_TRUE(Seen("first"));
+    EXPECT_FALSE(Seen("second"));
+    Frames(1);  // its turn comes with the next frame
+    ASSERT_EQ(manager->CurrentTutorial, Find("second"));
+    EXPECT_TRUE(blocker->blockerShown);
+    EXPECT_TRUE(input->_tutorialBlockActive);
+    ClickBlocker();
+    EXPECT_TRUE(Seen("second"));
+    EXPECT_EQ(manager->CurrentTutorial, nullptr);
+    EXPECT_FALSE(blocker->blockerShown);
+    EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+// A delayed one triggered beside another keeps its own delay and activation.
+TEST_F(TutorialFixture, ATutorialTriggeredDuringAnothersDelayWaitsForIt) {
+    Load({{"late", "", "tut_PointOnElement", "MapLoaded(delay=0.25)"}, {"now", "", "tut_PointOnElement", "MenuShown"}});
+    hub->OnMapLoaded();
+    hub->OnMenuShown(nullptr);
+    EXPECT_EQ(manager->CurrentTutorial, nullptr);
+    Frames(4);
+    ASSERT_EQ(manager->CurrentTutorial, Find("late"));
+    ClickBlocker();
+    EXPECT_TRUE(Seen("late"));
+    Frames(1);
+    ASSERT_EQ(manager->CurrentTutorial, Find("now"));
+    ClickBlocker();
+    EXPECT_TRUE(Seen("now"));
+    EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+// The chain a finish continues goes before a tutorial that was waiting beside it.
+TEST_F(TutorialFixture, AChainsNextTutorialGoesBeforeOneWaitingItsTurn) {
+    Load({{"c1", "", "tut_PointOnElement(startTutorialChain)", "MapLoaded"},
+          {"other", "", "tut_PointOnElement", "MapLoaded"},
+          {"c2", "", "tut_PointOnElement(finishTutorialChain)", "TutorialFinished(tutr=c1)"}});
+    hub->OnMapLoaded();
+    ASSERT_EQ(manager->CurrentTutorial, Find("c1"));
+    ClickBlocker();
+    EXPECT_EQ(manager->CurrentTutorial, Find("c2"));
+    Frames(2);
+    EXPECT_EQ(manager->CurrentTutorial, Find("c2")) << "the waiting one keeps waiting";
+    ClickBlocker();
+    EXPECT_TRUE(Seen("c1"));
+    Frames(1);
+    ASSERT_EQ(manager->CurrentTutorial, Find("other"));
+    ClickBlocker();
+    EXPECT_TRUE(Seen("other"));
+}
+
+// A forced finish drops the waiting ones too; they stay armed for their next trigger.
+TEST_F(TutorialFixture, ForcedFinishDropsTheTutorialsWaitingTheirTurn) {
+    Load({{"first", "", "tut_PointOnElement", "MapLoaded"}, {"second", "", "tut_PointOnElement", "MapLoaded"}});
+    hub->OnMapLoaded();
+    manager->ForceFinishCurrentTutorial();
+    EXPECT_EQ(manager->CurrentTutorial, nullptr);
+    EXPECT_FALSE(manager->IsTutorialActive());
+    EXPECT_FALSE(Find("second")->PreparedForActivation);
+    Frames(2);
+    EXPECT_EQ(manager->CurrentTutorial, nullptr);
+    hub->OnMapLoaded();
+    EXPECT_EQ(manager->CurrentTutorial, Find("first"));
+}
+
 TEST_F(TutorialFixture, ExactElementPointsAtTheInstanceUnderTheSearchArea) {
     engine::GameObject* elsewhere = world->CreateObject("Shop", nullptr, true);
     world->CreateObject("buy", elsewhere, true);

@@ -169,8 +169,16 @@ def map_menu():
          "children": [{"name": "Text", "rect": FILL, "components": [
              {"type": "Root.Text", "text": "", "fontSize": 48, "alignment": 4, "color": "#4A2E1CFF", "raycastTarget": False,
               "bestFit": True, "minFontSize": 24}]}]},
-        {"name": "TutorialObjects", "rect": FILL},
+        {"name": "TutorialObjects", "rect": FILL, "children": [festival_over_panel()]},
     ]}
+
+
+def festival_over_panel():
+    """Shown by the Tutorials sheet's first map visit after the festival, until the next tap."""
+    return {"name": "MapFestivalPanel", "active": False, "rect": rect([1000, 300], (0, 120)), "components": [
+        {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
+         "color": "#F3EAD7FF", "raycastTarget": False}],
+        "children": [label("Text", "ui_tut_map_festival_over", [920, 240], (0, 0), 44, "#4A2E1CFF")]}
 
 
 def map_root():

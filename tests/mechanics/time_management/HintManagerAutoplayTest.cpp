@@ -30,6 +30,7 @@
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "minigames/HiddenObject.h"
 #include "story/ROOT_TutorialManager.h"
+#include "story/TutorialTriggerEvent.h"
 #include "ui/InputManager.h"
 
 namespace {
@@ -369,6 +370,34 @@ TEST_F(AutoplayTest, ATutorialOnScreenIsClearedBeforeTheHint) {
     EXPECT_TRUE(hints->AutoplayBeforeHint(target));
     EXPECT_FALSE(tutorials->TutorialChainActive);
     EXPECT_TRUE(log.Contains("<color=orange>Autoplay: </color>ForceFinishCurrentTutorial: "));
+}
+
+// A tutorial step on screen is tapped through, as a player would: it finishes, so the tutorial
+// manager stores it as seen, instead of being dropped and coming back on its next trigger.
+TEST_F(AutoplayTest, ATutorialStepOnScreenIsFinishedSoItIsStoredAsSeen) {
+    auto* tutorials = Make<Root::ROOT_TutorialManager>("tutorials");
+    Root::ROOT_Tutorial step;
+    Root::TutorialData data;
+    data.ID = "cafe_step";
+    step.Init(data, nullptr, {}, {}, {});
+    step.PreparedForActivation = true;
+    tutorials->CurrentTutorial = &step;
+    std::vector<Root::ROOT_Tutorial*> finished;
+    hub->TutorialEventFinished.Add([&](Root::ROOT_Tutorial* t) { finished.push_back(t); });
+    Frame();
+
+    engine::Component* target = nullptr;
+    hints->AutoplayBeforeHint(target);
+    EXPECT_TRUE(finished.empty()) << "untouched while autoplay is off";
+    EXPECT_EQ(tutorials->CurrentTutorial, &step);
+
+    debug->autoplay = true;
+    hints->AutoplayBeforeHint(target);
+    EXPECT_EQ(finished, std::vector<Root::ROOT_Tutorial*>{&step});
+    EXPECT_EQ(tutorials->CurrentTutorial, nullptr);
+    EXPECT_FALSE(step.PreparedForActivation);
+    hints->AutoplayBeforeHint(target);
+    EXPECT_EQ(finished.size(), 1u) << "finished once";
 }
 
 // A tutorial step that waits for a tap.

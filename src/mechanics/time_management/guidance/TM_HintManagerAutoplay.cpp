@@ -234,9 +234,13 @@ bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
     if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>()) {
         const engine::GameObject* spotlight = tutorials->SpotLight.Get();
         if (tutorials->CurrentTutorial || (spotlight && spotlight->ActiveInHierarchy())) {
-            Log("ForceFinishCurrentTutorial: " + (tutorials->CurrentTutorial ? tutorials->CurrentTutorial->ToString() : std::string()));
+            Root::ROOT_Tutorial* current = tutorials->CurrentTutorial;
+            Log("ForceFinishCurrentTutorial: " + (current ? current->ToString() : std::string()));
             ForceTutorialClick();
-            tutorials->ForceFinishCurrentTutorial();
+            // A step on screen is tapped through as a player would, so it is stored as seen
+            // (or goes on with its chain); dropped, it came back on every later trigger.
+            if (current && current->PreparedForActivation && !tutorials->ActivationPending()) current->FinishCurrentEvent();
+            else tutorials->ForceFinishCurrentTutorial();
         }
     }
     return !target || GetObjectIsClickable(target->gameObject(), true);
