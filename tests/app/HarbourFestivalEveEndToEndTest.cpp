@@ -53,8 +53,8 @@ TEST(HarbourFestivalEveEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {
 
 TEST(HarbourFestivalEveEndToEnd, EveryTimeManagementRowOfTheScriptPlays) {
     const std::vector<LogLine> lines = kFestivalEve.Read().lines;
-    // Eight ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
-    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 9u);
+    // Ten ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 11u);
     // The two STOCKER rows, each a set-up event.
     EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventSETUP"), 2u);
     EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventCRITTER"), 1u);

@@ -306,6 +306,30 @@ const std::vector<LevelCase> kLevels = {
          f.Waiting("ann", table, 0.5f)->key.Reset(key);
          return &board->GetGameObject();
      }},
+    // As the customer stands once it has walked there: a plain queue spot gives it no order target.
+    {"TheKeyBoardForACustomerWithAKeyOnAPlainQueueSpot",
+     [](HintLevels& f) {
+         f.MainWorker();
+         Item* key = f.NewItem("red_key");
+         ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
+         auto* stands = f.Make<OrderTargetVariantSwitch>("stands");
+         auto* slot = f.Make<OrderTargetSlot>("stand_slot");
+         stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
+         board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
+         f.Catalogue();
+         TM_Customer* ann = f.Waiting("ann", f.Place("stands_own"), 0.5f);
+         ann->key.Reset(key);
+         ann->SetOrderTarget(nullptr);
+         return &board->GetGameObject();
+     }},
+    {"NothingForACustomerWithoutAKeyOnAPlainQueueSpot",
+     [](HintLevels& f) -> engine::GameObject* {
+         Item* coffee = f.NewItem("coffee");
+         f.OneMakerLevel("coffee_machine", coffee);
+         TM_Customer* ann = f.Waiting("ann", f.Place("table"), 0.5f);
+         ann->SetOrderTarget(nullptr);
+         return nullptr;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintLevels, ::testing::ValuesIn(kLevels),

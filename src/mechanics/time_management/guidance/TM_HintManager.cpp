@@ -247,8 +247,9 @@ void TM_HintManager::CreateReceiptTree() {
         const TM_Stocker* stock = maker ? maker->stocker() : nullptr;
         if (!stock || stock->RestockType() != TM_Stocker::AutoRestockType::None || r->source) continue;
         const Item* stocked = maker->OwnItem();
-        // A stock whose object carries no item is refilled by the script, never by a recipe.
-        if (!stocked) continue;
+        // A stock whose object carries no item is refilled by the script, never by a recipe; a
+        // key setter's by the keys its variants give back when they are cleared.
+        if (!stocked || maker->GetGameObject().GetComponent<KeySetter>()) continue;
         auto found = itemSources.find(stocked);
         // A stock is not its own restocker.
         if (found != itemSources.end() && found->second != r) r->source = found->second;
@@ -371,7 +372,9 @@ bool TM_HintManager::CheckIfLowestSatisfactionCustomer(const TM_Customer* candid
 TM_Customer* TM_HintManager::GetLowestSatisfactionCustomer(const std::vector<TM_Customer*>& customers) {
     TM_Customer* best = nullptr;
     for (TM_Customer* customer : customers) {
-        if (!customer || CustomerIsLeaving(customer) || !customer->OrderTarget()) continue;
+        // A customer with a key waits on a plain queue spot, with no order target, until its
+        // keyed place is put up: the queue case hints that place's key setter.
+        if (!customer || CustomerIsLeaving(customer) || (!customer->OrderTarget() && !customer->key)) continue;
         if (CheckIfLowestSatisfactionCustomer(customer, best)) best = customer;
     }
     return best;
