@@ -1,7 +1,8 @@
 // The harbour's second day, where guests also use the east pier's places: the fish scale (a
 // measure spot), the bathing hut (a changing room), the lodge (a hotel room), the chapel (a
 // funeral), the visitors' bench (a visit) and the net rack (a simple service), whose service
-// opens the lodge, and a rowing boat at its mooring. A fresh save's autoplay plays the day alone.
+// opens the lodge, and a rowing boat at its mooring; on the back line a smoker (a cooker). A fresh
+// save's autoplay plays the day alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +115,25 @@ TEST(HarbourPierEndToEnd, TheTutorialOnAPaymentStartsWhenAGuestPays) {
     const Played played = kPier.Read();
     EXPECT_LT(FindLine(played.lines, {"Customer checked out."}), played.lines.size());
     EXPECT_NE(played.run.output.find("harbour_paid CustomerPaid"), std::string::npos);
+}
+
+// The smoker's herring is hung in, smoked, taken out before it chars and served; the tutorial
+// on a done cooker starts as it is done.
+TEST(HarbourPierEndToEnd, TheSmokerSmokesAHerringThatIsTakenOutAndServedAndItsTutorialStarts) {
+    const Played played = kPier.Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t cooking = FindLine(lines, {"Cooker changed state.", "Smoker", "Cooking", "null", "herring"});
+    ASSERT_LT(cooking, lines.size()) << "the smoker never started";
+    const size_t done = FindLine(lines, {"Cooker changed state.", "Smoker", "Done", "null", "herring"}, cooking);
+    ASSERT_LT(done, lines.size()) << "the herring was never smoked";
+    const size_t picked = FindLine(lines, {"Operative picked item.", "mia", "herring"}, done);
+    ASSERT_LT(picked, lines.size()) << "the smoked herring was not taken out";
+    EXPECT_EQ(FindLine(lines, {"Cooker changed state.", "Smoker", "Burned"}, cooking), lines.size()) << "a herring charred";
+    size_t served = lines.size();
+    for (size_t i = picked; i < lines.size() && served == lines.size(); ++i)
+        if (lines[i].size() > 7 && lines[i][2] == "Order service." && lines[i][7].find("herring") != std::string::npos) served = i;
+    EXPECT_LT(served, lines.size()) << "no herring was served";
+    EXPECT_NE(played.run.output.find("harbour_smoker OnCookerDone"), std::string::npos);
 }
 
 }  // namespace
