@@ -29,9 +29,10 @@ std::string GuestAt(const std::vector<LogLine>& lines, const std::string& place)
     return "";
 }
 
-// The pier's places take the money as they serve (payment Auto): the guest leaves by the
-// gangway as usual. Where nobody pays (payment None) the guest is sent out by a forced leave,
-// which takes the forced way out. Neither kind sends its guest to the cash box.
+// Most pier places take the money as they serve (payment Auto): the guest leaves by the gangway
+// as usual. The bathing hut has its swimmer pay there (Here): he checks out at the hut and Mia
+// takes the money at the hut, not at the cash box. Where nobody pays (payment None) the guest is
+// sent out by a forced leave, which takes the forced way out. No pier guest goes to the cash box.
 const char* const kPaid = "CustomerDespawn";
 const char* const kNotPaid = "CustomerForceDespawn";
 
@@ -39,6 +40,7 @@ struct Place {
     const char* name;
     const char* inside;  // where the guest goes in to use it; empty for an open place
     const char* exit;
+    bool paysHere = false;  // checks out at the place, billed there by Mia
 };
 
 TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPaymentSays) {
@@ -46,7 +48,7 @@ TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPayment
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const std::vector<LogLine>& lines = played.lines;
     const Place places[] = {
-        {"Measure_Spot", "", kPaid},  {"Changing_Room", "Changing_Room_Inside", kPaid},
+        {"Measure_Spot", "", kPaid},  {"Changing_Room", "Changing_Room_Inside", kPaid, true},
         {"Hotel_Room", "Hotel_Room_Inside", kPaid}, {"Funeral", "Funeral_Inside", kNotPaid},
         {"Visit_Bench", "", kNotPaid}, {"Net_Rack", "", kPaid},
     };
@@ -59,8 +61,16 @@ TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPayment
         if (*place.inside) {
             EXPECT_LT(FindLine(lines, {kReached, guest, place.inside}, arrived), lines.size()) << guest << " never went in";
         }
-        EXPECT_EQ(FindLine(lines, {"Customer checked out.", guest}, arrived), lines.size()) << guest;
-        EXPECT_LT(FindLine(lines, {kReached, guest, place.exit}, arrived), lines.size()) << guest << " left another way";
+        const size_t checkout = FindLine(lines, {"Customer checked out.", guest}, arrived);
+        const size_t left = FindLine(lines, {kReached, guest, place.exit}, arrived);
+        EXPECT_LT(left, lines.size()) << guest << " left another way";
+        if (place.paysHere) {
+            ASSERT_LT(checkout, left) << guest << " did not pay at the place";
+            EXPECT_LT(FindLine(lines, {kReached, "mia", place.name}, checkout), left) << "Mia did not bill " << guest << " there";
+            EXPECT_EQ(FindLine(lines, {kReached, guest, "CashBox"}, arrived), lines.size()) << guest << " went to the cash box";
+        } else {
+            EXPECT_EQ(checkout, lines.size()) << guest;
+        }
         // Served, the guest leaves content, forced out or not.
         EXPECT_EQ(FindLine(lines, {"Customer hearts changed: ", guest, "0"}, arrived), lines.size()) << guest;
     }

@@ -139,11 +139,12 @@ SMOKER_AT = "RopeNode"  # on the back line past the urn, where the festival's ro
 def smoker():
     # The cooker of day 5_2: Mia hangs a herring in the smokehouse barrel, takes it out smoked,
     # and it chars when left too long. Its times are the balance's harbour times; it has a dial.
-    # Shown by 5_2's script only (the rope reel takes its place on the festival's eve).
+    # Shown by 5_2's script only (the rope reel takes its place on the festival's eve). Its tap
+    # area is narrower than its picture, clear of the moored boat's.
     x, y = place.NODES[SMOKER_AT]
     door = (0.0, 0.62, -0.01)
     return place.obj("Smoker", (x, y + 0.3, y + 0.3), [
-        place.renderer("smoker.png"), place.tap_area((1.2, 1.6)),
+        place.renderer("smoker.png"), place.tap_area((0.9, 1.6)),
         place.path_target("OperativeTarget", SMOKER_AT, N, operativeRole=0),
         {"type": "ItemCooker", "useTimerDisplay": True,
          "items": [place.ref("Smoker/" + shown, "Item") for shown in ("herring_raw", "herring", "herring_burned")],

@@ -261,6 +261,19 @@ const std::vector<LevelCase> kLevels = {
          ann->nextAction = TM_Customer::Action::Leave;
          return &desk->GetGameObject();
      }},
+    // Away from the register's lines, a place that bills its customer itself is where to tap.
+    {"ThePlaceForACustomerPayingThereWhenItBillsItself",
+     [](HintLevels& f) {
+         f.MainWorker();
+         auto* desk = f.Make<CheckoutRegister>("register");
+         HintLevels::Tappable(desk);
+         f.shell.checkoutRegister = desk;
+         TM_OrderTarget* hut = f.Place("hut");
+         hut->servicePoint.Get()->autoBill = false;
+         TM_Customer* ann = f.Ordering("ann", hut, 0.5f, {});
+         ann->nextAction = TM_Customer::Action::Leave;
+         return &hut->GetGameObject();
+     }},
     {"ADirtyEmptyPlaceAheadOfAWaitingCustomer",
      [](HintLevels& f) {
          f.MainWorker();

@@ -404,8 +404,16 @@ engine::Component* TM_HintManager::GetObjectToHint(TM_Customer* customer, TM_Cus
                 TM_Order* order = customer->order;
                 return order && order->Active() ? GetOperativeTargetByPriority(order) : nullptr;
             }
-            case TM_Customer::Action::Checkout:
-                return _checkoutRegister.Get();
+            case TM_Customer::Action::Checkout: {
+                // A customer paying at its own place, away from the register's lines, is billed
+                // there when the place does not send the worker on to the register: the register
+                // bills only its lines.
+                CheckoutRegister* checkout = _checkoutRegister.Get();
+                TM_OrderTarget* place = customer->OrderTarget();
+                TM_ServicePoint* point = place ? place->servicePoint.Get() : nullptr;
+                if (point && !point->AutoBill() && !(checkout && checkout->IsCheckoutLine(place))) return point;
+                return checkout;
+            }
             case TM_Customer::Action::Occupy:
             case TM_Customer::Action::ProceedToCheckout: {
                 CustomerTarget* spot = customer->currentTarget.Get();
