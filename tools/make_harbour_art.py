@@ -10,10 +10,13 @@ with a soft shadow under what stands on the planks.
 - a mooring bollard and a stack of crates, the quay's dressing (the crates are the cash box too),
   and the café's floor mark where a guest waits in the queue;
 - the east pier's places (day 5_2): a bathing hut, the seamen's lodge, a chapel, a fish scale and
-  a bench, and the net rack by the quay's gap with the torn net its guests bring;
+  a bench, and the net rack by the quay's gap with the torn net its guests bring; the smoker and
+  its herring, raw, smoked and burned, with the café's dial;
 - the festival eve's goods (day 5_3): the rope reel, the chart rack, the lantern frames' table,
   the candle box and the ice chest with what they make, the signpost of the way asked for, the
-  torn net in its three looks, the bunting in its two and the gull over the crates.
+  torn net in its three looks, the bunting in its two and the gull over the crates;
+- the festival pitch (day 5_3): its pegs, the two tents (red and blue) with their rolls, the
+  pennants that ask for them and the cart the rolls stand on.
 
 Run with /usr/bin/python3 (make_bundle_art needs fonttools).
 """
@@ -27,7 +30,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import mix  # noqa: E402
 from make_bundle_art import DATA, Canvas, ellipse, lit, rounded_box, shadow  # noqa: E402
-from make_cafe_art import CREAM, WOOD_DARK, WOOD_LIGHT, outline, queue_mark  # noqa: E402
+from make_cafe_art import CREAM, WOOD_DARK, WOOD_LIGHT, cooker_arrow, cooker_dial, outline, queue_mark  # noqa: E402
 
 SEA_LIGHT, SEA_DARK = (92, 168, 214), (38, 92, 150)
 ROPE = (214, 184, 120)
@@ -631,6 +634,137 @@ ART.update({"bathing_hut": bathing_hut, "lodge": lodge, "chapel": chapel, "fish_
             "net": pier_net, "net_rack": net_rack})
 
 
+# --- The festival pitch (day 5_3, tools/scenes/harbour_pitch.py) ------------------------------
+TENT_BLUE = (70, 128, 196)
+
+
+def pitch_pegs():
+    """Four tent pegs and a chalked square on the planks, the empty pitch, 1.8 x 0.9 units."""
+    w, h = 108, 54
+    c = Canvas(w, h)
+
+    def chalk(x, y):
+        return abs(max(abs(x - w / 2) - 44, abs(y - h / 2) * 2.2 - 44)) - 1.2
+    c.shape(chalk, (0, 0, w, h), lambda x, y: (250, 246, 236, 150))
+    for px, py in ((10, 10), (w - 10, 10), (10, h - 10), (w - 10, h - 10)):
+        d, box = rounded_box(px, py, 2.2, 4, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    return c
+
+
+def tent(colour):
+    """A festival tent with a striped roof and its flaps tied open, 1.8 x 2.2 units."""
+    w, h = 108, 132
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 50, 4)
+    d, box = rounded_box(w / 2, 94, 44, 34, 2)                          # the walls
+    c.shape(d, box, lit(None, STRIPE_WHITE, (214, 204, 184), 60, 128))
+
+    def roof(x, y):
+        return max(y - 62, abs(x - w / 2) * 0.95 - (y - 8))
+    stripe = lambda x, y: colour if int((x - w / 2) // 9) % 2 else STRIPE_WHITE  # noqa: E731
+    c.shape(roof, (0, 6, w, 64), stripe)
+    for sx in (-1, 1):                                                  # a valance of points
+        for i in range(5):
+            cx = w / 2 + sx * (6 + i * 9)
+
+            def point(x, y, cx=cx):
+                return max(abs(x - cx) - 4.5 + (y - 62) * 0.6, 62 - y)
+            c.shape(point, (int(cx) - 6, 60, int(cx) + 6, 72), lambda x, y: colour)
+    d, box = rounded_box(w / 2, 104, 16, 24, 3)                         # the open way in
+    c.shape(d, box, lambda x, y: tuple(int(v * 0.45) for v in colour))
+    d, box = rounded_box(w / 2, 3, 1.2, 4, 1)                           # the pole's tip and pennant
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    c.shape(lambda x, y: max(x - w / 2 - 10 + (y - 1) * 1.2, w / 2 - x, 1 - y, y - 9), (int(w / 2), 0, int(w / 2) + 12, 10),
+            lambda x, y: colour)
+    return c
+
+
+def tent_roll(colour):
+    """A tent rolled up and strapped, standing on the cart, 1.0 x 1.0 units."""
+    s = 60
+    c = Canvas(s, s)
+    shadow(c, s / 2, s - 3, 24, 3)
+    d, box = rounded_box(s / 2, 38, 24, 14, 12)
+    c.shape(d, box, lambda x, y: colour if int(x // 6) % 2 else STRIPE_WHITE)
+    for sx in (-10, 10):                                                # the straps
+        d, box = rounded_box(s / 2 + sx, 38, 1.6, 14, 1)
+        c.shape(d, box, lambda x, y: (120, 80, 44))
+    return c
+
+
+def pennant(colour):
+    """A festival pennant on a stick, the token a sailor shows for the tent he wants, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = rounded_box(14, 26, 1.4, 18, 1)
+    c.shape(d, box, lambda x, y: WOOD_DARK)
+    c.shape(lambda x, y: max(15 - x, abs(y - 18) - 10 * (1 - (x - 15) / 24)), (15, 7, 40, 30), lambda x, y: colour)
+    return c
+
+
+def tent_cart():
+    """A flat handcart the rolled tents stand on, 2.4 x 0.6 units."""
+    w, h = 144, 36
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 66, 3)
+    d, box = rounded_box(w / 2, 14, 66, 5, 2)
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 9, 19))
+    for wx in (26, w - 26):
+        d, box = ellipse(wx, 24, 8, 8)
+        c.shape(d, box, lambda x, y: (70, 60, 50))
+    return c
+
+
+PITCH_ART = {"pitch_pegs": pitch_pegs, "tent_red": lambda: tent(STRIPE_RED), "tent_blue": lambda: tent(TENT_BLUE),
+             "tent_roll_red": lambda: tent_roll(STRIPE_RED), "tent_roll_blue": lambda: tent_roll(TENT_BLUE),
+             "pennant_red": lambda: pennant(STRIPE_RED), "pennant_blue": lambda: pennant(TENT_BLUE), "tent_cart": tent_cart}
+
+
+# --- The smoker (day 5_2): the barrel smokehouse and the herring in its three looks -----------
+def smoker():
+    """A barrel smokehouse on legs with a tin chimney and a hatch, 1.2 x 1.6 units."""
+    w, h = 72, 96
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 30, 3)
+    for lx in (18, w - 18):                                             # the legs
+        d, box = rounded_box(lx, 84, 2.5, 9, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 56, 26, 24, 10)                         # the barrel
+    c.shape(d, box, lambda x, y: mix(WOOD_LIGHT, WOOD_DARK, abs(x - w / 2) / 30))
+    for hy in (40, 72):                                                 # its hoops
+        d, box = rounded_box(w / 2, hy, 26, 1.6, 1)
+        c.shape(d, box, lambda x, y: (70, 74, 86))
+    d, box = rounded_box(w / 2, 58, 12, 9, 2)                           # the hatch, dark inside
+    c.shape(d, box, lambda x, y: (46, 34, 28))
+    d, box = rounded_box(w / 2 + 12, 22, 4, 12, 1)                      # the chimney
+    c.shape(d, box, lambda x, y: (150, 156, 166))
+    for i, (sx, sy, r) in enumerate(((w / 2 + 13, 7, 5), (w / 2 + 7, 3, 4))):   # a wisp of smoke
+        d, box = ellipse(sx, sy, r, r * 0.7)
+        c.shape(d, box, lambda x, y, i=i: (226, 226, 230, 170 - 50 * i), soft=2)
+    return c
+
+
+def herring(look):
+    """A herring hung by its tail: raw (silver), smoked (golden) or burned (black), 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    body = {"raw": ((214, 226, 236), (120, 140, 160)), "smoked": ((236, 180, 90), (160, 96, 40)),
+            "burned": ((70, 60, 56), (30, 26, 24))}[look]
+    d, box = ellipse(s / 2, 28, 8, 15)
+    c.shape(d, box, lambda x, y: mix(body[0], body[1], abs(x - s / 2) / 9))
+    c.shape(lambda x, y: max(abs(x - s / 2) - (y - 6) * 0.7, 6 - y, y - 14), (14, 5, 34, 15), lambda x, y: body[1])
+    d, box = rounded_box(s / 2, 4, 1, 3, 1)                             # the string
+    c.shape(d, box, lambda x, y: ROPE)
+    d, box = ellipse(s / 2 - 2, 38, 1.6, 1.6)                           # the eye
+    c.shape(d, box, lambda x, y: (20, 20, 24))
+    return c
+
+
+SMOKER_ART = {"smoker": smoker, "herring": lambda: herring("smoked"), "herring_raw": lambda: herring("raw"),
+              "herring_burned": lambda: herring("burned"), "cooker_dial": cooker_dial, "cooker_arrow": cooker_arrow}
+
+
 # --- The harbour's people -------------------------------------------------------------------
 # Drawn by the story actors' rig (make_actors.py), as the café's guests are, in the quay's
 # colours: Nell the deckhand in her yellow oilskin and Otto the baker with his apron help Mia;
@@ -670,7 +804,7 @@ def people(data):
 
 
 def main(data=DATA):
-    for name, make in {**ART, **FESTIVAL_EVE_ART, **PEOPLE_ART}.items():
+    for name, make in {**ART, **FESTIVAL_EVE_ART, **PEOPLE_ART, **PITCH_ART, **SMOKER_ART}.items():
         make().save(os.path.join(data, "art", "harbour", name + ".png"))
     people(data)
 

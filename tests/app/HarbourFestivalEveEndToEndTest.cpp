@@ -1,7 +1,9 @@
 // The harbour's last day, 5_3, played by the autoplay from a fresh save: the festival eve's goods
-// of every item kind are served, the script's time-management rows all play, and the day is won.
+// of every item kind are served, the script's time-management rows all play, the festival pitch
+// takes the red tent and then the blue one, and the day is won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,8 +55,8 @@ TEST(HarbourFestivalEveEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {
 
 TEST(HarbourFestivalEveEndToEnd, EveryTimeManagementRowOfTheScriptPlays) {
     const std::vector<LogLine> lines = kFestivalEve.Read().lines;
-    // Eight ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
-    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 9u);
+    // Ten ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 11u);
     // The two STOCKER rows, each a set-up event.
     EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventSETUP"), 2u);
     EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventCRITTER"), 1u);
@@ -138,6 +140,40 @@ TEST(HarbourFestivalEveEndToEnd, EachTutorialOfTheDayStartsOnItsTrigger) {
     for (const char* started : {"harbour_gull CritterShowed", "harbour_charts StockerChangedCount", "harbour_lantern ItemPicked",
                                 "harbour_way OrderShown", "harbour_ice OnOrderServed", "harbour_knot NewItemShown"})
         EXPECT_NE(output.find(started), std::string::npos) << started;
+}
+
+// Each sailor's pennant asks for its tent: Mia puts up the red one, clears it after its guest (its
+// roll goes back on the cart), and only then can the blue one stand on the one pitch. The first
+// tent put up earns "Room to Grow", stored with both tents counted.
+TEST(HarbourFestivalEveEndToEnd, ThePitchTakesTheRedTentThenTheBlueOneAndRoomToGrowIsEarned) {
+    const Played played = kFestivalEve.Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t none = lines.size();
+    const size_t red = FindLine(lines, {"Order Target spawned by factory", "Factory / Order Target", "FestivalPitch", "HarbourTent_Red"});
+    ASSERT_LT(red, none) << "the red tent was never put up";
+    EXPECT_LT(FindLine(lines, {"Stocker decrement:", "RedTent (TimeManagement::TM_Stocker)"}), red) << "the red roll left no gap on the cart";
+    const size_t unlocked = FindLine(lines, {"Achievement unlocked", "Title", "ui_achievement_room_to_grow"}, red);
+    EXPECT_LT(unlocked, FindLine(lines, {"Order Target spawned by factory"}, red + 1)) << "not unlocked by the first tent";
+    std::string guest;
+    for (size_t i = red; i < none && guest.empty(); ++i)
+        if (Is(lines[i], "Path Walker reached target: ") && lines[i].size() > 5 && lines[i][5] == "HarbourTent_Red" && lines[i][4] != "mia")
+            guest = lines[i][4];
+    ASSERT_FALSE(guest.empty()) << "nobody went into the red tent";
+    const size_t servedRed = FindLine(lines, {"Order complete.", guest, "True"}, red);
+    ASSERT_LT(servedRed, none) << guest << " was not served in the red tent";
+    const size_t cleared = FindLine(lines, {"Service Point despawned", "Service Point", "HarbourTent_Red"}, servedRed);
+    ASSERT_LT(cleared, none) << "the red tent was never cleared";
+    EXPECT_LT(FindLine(lines, {"Stocker restocked.", "Stocker / Count", "RedTent", "1"}, servedRed), none) << "the red roll did not come back";
+    const size_t blue = FindLine(lines, {"Order Target spawned by factory", "Factory / Order Target", "FestivalPitch", "HarbourTent_Blue"});
+    ASSERT_LT(blue, none) << "the blue tent was never put up";
+    EXPECT_GT(blue, cleared) << "two tents stood on the one pitch";
+    EXPECT_LT(FindLine(lines, {"Service Point despawned", "Service Point", "HarbourTent_Blue"}, blue), none);
+
+    const std::string id = "com.storygame.casual_TimeManagement.AchievementSpawnOrderTargets_ui_achievement_room_to_grow_1_3";
+    const auto& stored = played.slot["unlockedAchievements"];
+    ASSERT_TRUE(stored.is_array()) << played.slot.dump();
+    EXPECT_NE(std::find(stored.begin(), stored.end(), id), stored.end()) << stored.dump();
+    EXPECT_EQ(played.slot["achievements"].value(id, 0), 2) << played.slot["achievements"].dump();
 }
 
 }  // namespace

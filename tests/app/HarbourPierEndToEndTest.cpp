@@ -1,7 +1,8 @@
 // The harbour's second day, where guests also use the east pier's places: the fish scale (a
 // measure spot), the bathing hut (a changing room), the lodge (a hotel room), the chapel (a
 // funeral), the visitors' bench (a visit) and the net rack (a simple service), whose service
-// opens the lodge, and a rowing boat at its mooring. A fresh save's autoplay plays the day alone.
+// opens the lodge, and a rowing boat at its mooring; on the back line a smoker (a cooker). A fresh
+// save's autoplay plays the day alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,9 +29,10 @@ std::string GuestAt(const std::vector<LogLine>& lines, const std::string& place)
     return "";
 }
 
-// The pier's places take the money as they serve (payment Auto): the guest leaves by the
-// gangway as usual. Where nobody pays (payment None) the guest is sent out by a forced leave,
-// which takes the forced way out. Neither kind sends its guest to the cash box.
+// Most pier places take the money as they serve (payment Auto): the guest leaves by the gangway
+// as usual. The bathing hut has its swimmer pay there (Here): he checks out at the hut and Mia
+// takes the money at the hut, not at the cash box. Where nobody pays (payment None) the guest is
+// sent out by a forced leave, which takes the forced way out. No pier guest goes to the cash box.
 const char* const kPaid = "CustomerDespawn";
 const char* const kNotPaid = "CustomerForceDespawn";
 
@@ -38,6 +40,7 @@ struct Place {
     const char* name;
     const char* inside;  // where the guest goes in to use it; empty for an open place
     const char* exit;
+    bool paysHere = false;  // checks out at the place, billed there by Mia
 };
 
 TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPaymentSays) {
@@ -45,7 +48,7 @@ TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPayment
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const std::vector<LogLine>& lines = played.lines;
     const Place places[] = {
-        {"Measure_Spot", "", kPaid},  {"Changing_Room", "Changing_Room_Inside", kPaid},
+        {"Measure_Spot", "", kPaid},  {"Changing_Room", "Changing_Room_Inside", kPaid, true},
         {"Hotel_Room", "Hotel_Room_Inside", kPaid}, {"Funeral", "Funeral_Inside", kNotPaid},
         {"Visit_Bench", "", kNotPaid}, {"Net_Rack", "", kPaid},
     };
@@ -58,8 +61,16 @@ TEST(HarbourPierEndToEnd, EachPierPlaceHasAGuestServedThereWhoLeavesAsItsPayment
         if (*place.inside) {
             EXPECT_LT(FindLine(lines, {kReached, guest, place.inside}, arrived), lines.size()) << guest << " never went in";
         }
-        EXPECT_EQ(FindLine(lines, {"Customer checked out.", guest}, arrived), lines.size()) << guest;
-        EXPECT_LT(FindLine(lines, {kReached, guest, place.exit}, arrived), lines.size()) << guest << " left another way";
+        const size_t checkout = FindLine(lines, {"Customer checked out.", guest}, arrived);
+        const size_t left = FindLine(lines, {kReached, guest, place.exit}, arrived);
+        EXPECT_LT(left, lines.size()) << guest << " left another way";
+        if (place.paysHere) {
+            ASSERT_LT(checkout, left) << guest << " did not pay at the place";
+            EXPECT_LT(FindLine(lines, {kReached, "mia", place.name}, checkout), left) << "Mia did not bill " << guest << " there";
+            EXPECT_EQ(FindLine(lines, {kReached, guest, "CashBox"}, arrived), lines.size()) << guest << " went to the cash box";
+        } else {
+            EXPECT_EQ(checkout, lines.size()) << guest;
+        }
         // Served, the guest leaves content, forced out or not.
         EXPECT_EQ(FindLine(lines, {"Customer hearts changed: ", guest, "0"}, arrived), lines.size()) << guest;
     }
@@ -114,6 +125,25 @@ TEST(HarbourPierEndToEnd, TheTutorialOnAPaymentStartsWhenAGuestPays) {
     const Played played = kPier.Read();
     EXPECT_LT(FindLine(played.lines, {"Customer checked out."}), played.lines.size());
     EXPECT_NE(played.run.output.find("harbour_paid CustomerPaid"), std::string::npos);
+}
+
+// The smoker's herring is hung in, smoked, taken out before it chars and served; the tutorial
+// on a done cooker starts as it is done.
+TEST(HarbourPierEndToEnd, TheSmokerSmokesAHerringThatIsTakenOutAndServedAndItsTutorialStarts) {
+    const Played played = kPier.Read();
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t cooking = FindLine(lines, {"Cooker changed state.", "Smoker", "Cooking", "null", "herring"});
+    ASSERT_LT(cooking, lines.size()) << "the smoker never started";
+    const size_t done = FindLine(lines, {"Cooker changed state.", "Smoker", "Done", "null", "herring"}, cooking);
+    ASSERT_LT(done, lines.size()) << "the herring was never smoked";
+    const size_t picked = FindLine(lines, {"Operative picked item.", "mia", "herring"}, done);
+    ASSERT_LT(picked, lines.size()) << "the smoked herring was not taken out";
+    EXPECT_EQ(FindLine(lines, {"Cooker changed state.", "Smoker", "Burned"}, cooking), lines.size()) << "a herring charred";
+    size_t served = lines.size();
+    for (size_t i = picked; i < lines.size() && served == lines.size(); ++i)
+        if (lines[i].size() > 7 && lines[i][2] == "Order service." && lines[i][7].find("herring") != std::string::npos) served = i;
+    EXPECT_LT(served, lines.size()) << "no herring was served";
+    EXPECT_NE(played.run.output.find("harbour_smoker OnCookerDone"), std::string::npos);
 }
 
 }  // namespace

@@ -109,10 +109,13 @@ def collect_assets(bundle, data_dir):
 
 
 def template_references(node, out):
-    """Template names instantiated by a scene or template tree."""
+    """Template names instantiated by a scene or template tree: an object's own template, and
+    the order-target variants a variant switch builds at play time."""
     if isinstance(node, dict):
         if isinstance(node.get("template"), str):
             out.add(node["template"])
+        if isinstance(node.get("orderTargetTemplates"), list):
+            out.update(name for name in node["orderTargetTemplates"] if isinstance(name, str))
         for value in node.values():
             template_references(value, out)
     elif isinstance(node, list):

@@ -189,6 +189,13 @@ class RefusalTest(ToolFixture):
         self.write_definition()
         self.expect_refused("scenes/bakery.json instantiates template 'Crate', which the bundle lacks")
 
+    def test_a_variant_switch_needing_a_template_its_bundle_lacks_is_refused(self):
+        # The switch builds its variants at play time, by name: nothing instantiates them at load.
+        write(os.path.join(self.data, "scenes", "bakery.json"),
+              '{"objects": [{"template": "Crate"}, {"components": [{"type": "OrderTargetVariantSwitch", '
+              '"orderTargetTemplates": ["Crate", "Stand"]}]}]}')
+        self.expect_refused("scenes/bakery.json instantiates template 'Stand', which the bundle lacks")
+
     def test_a_scene_bundle_without_its_scene_is_refused(self):
         self.definition["bundles"][1]["setting"]["sceneNameWithExtension"] = "kitchen.json"
         self.write_definition()

@@ -5,11 +5,12 @@ time-management levels of episode 2 are played.
 It owns the file: the quay's backdrop and dressing, the walking graph and the story's places
 (PathTargets: gangway, stall, pier), the customers' places at the gangway, two kiosk spots with
 their queues and the cash box that heads their checkout line, the fish stall and the tea urn
-with the items they make, the worker's spawn "Spawn_mia", the empty "Customers" and
-"Operatives" parents, the gameplay core, the location connector, the camera configuration and
+with the items they make, the second day's smoker (a cooker), the worker's spawn "Spawn_mia",
+the empty "Customers" and "Operatives" parents, the gameplay core, the location connector, the camera configuration and
 the mechanic's in-game menu (the HUD of tools/scenes/time_management.py). It also writes the
-levels' own objects, data/templates/5_1.json to 5_3.json. The east pier's places, which the second
-day opens, come from tools/scenes/harbour_targets.py.
+levels' own objects, data/templates/5_1.json to 5_3.json, and the festival pitch's two tents. The
+east pier's places, which the second day opens, come from tools/scenes/harbour_targets.py; the
+festival pitch of the third day from tools/scenes/harbour_pitch.py.
 Names of order targets and items are the ones the harbour_gameplay sheets use.
 
 The places are built by tools/scenes/cafe.py's helpers, which read the scene's root, its nodes
@@ -29,6 +30,7 @@ import json_splice  # noqa: E402
 from time_management import tm_ingame_menu  # noqa: E402
 import harbour_items  # noqa: E402
 import harbour_people  # noqa: E402
+import harbour_pitch  # noqa: E402
 
 ROOT = "5_harbour"
 ART = "art/harbour/"
@@ -140,6 +142,35 @@ def makers():
     ]
 
 
+SMOKER_AT = "RopeNode"  # on the back line past the urn, where the festival's rope reel stands on day 5_3
+
+
+def smoker():
+    # The cooker of day 5_2: Mia hangs a herring in the smokehouse barrel, takes it out smoked,
+    # and it chars when left too long. Its times are the balance's harbour times; it has a dial.
+    # Shown by 5_2's script only (the rope reel takes its place on the festival's eve). Its tap
+    # area is narrower than its picture, clear of the moored boat's.
+    x, y = place.NODES[SMOKER_AT]
+    door = (0.0, 0.62, -0.01)
+    return place.obj("Smoker", (x, y + 0.3, y + 0.3), [
+        place.renderer("smoker.png"), place.tap_area((0.9, 1.6)),
+        place.path_target("OperativeTarget", SMOKER_AT, N, operativeRole=0),
+        {"type": "ItemCooker", "useTimerDisplay": True,
+         "items": [place.ref("Smoker/" + shown, "Item") for shown in ("herring_raw", "herring", "herring_burned")],
+         "cookerRecipes": [{"output": place.ref("Smoker/herring", "Item"), "raw": place.ref("Smoker/herring_raw", "Item"),
+                            "stages": [place.ref("Smoker/herring_raw", "Item")],
+                            "burned": place.ref("Smoker/herring_burned", "Item")}]},
+        {"type": "SimpleTogglable", "initState": False},
+    ], [
+        place.obj("Dial", (0.0, 1.95, -0.02), [place.renderer("cooker_dial.png", 0, (0.5, 0.5))],
+                  [place.obj("Arrow", (0, 0, -0.01), [place.renderer("cooker_arrow.png", 0, (0.5, 0.5))])]),
+        # One look shows at a time: the cooker switches their renderers.
+        place.item("herring", place.FOOD, "herring.png", door, shown=True, maker="Smoker"),
+        place.item("herring_raw", place.VIRTUAL, "herring_raw.png", door, shown=True),
+        place.item("herring_burned", place.VIRTUAL, "herring_burned.png", door, shown=True),
+    ])
+
+
 def east_of_pier(front):
     """The front line goes on east of the pier through every day's places, west to east: each
     day shows only its own, but they share the one walking graph."""
@@ -149,14 +180,14 @@ def east_of_pier(front):
 
 def layer():
     # Before the graph: these add their nodes to it.
-    days = [*harbour_items.layer(), *harbour_targets.layer(place)]
+    days = [*harbour_items.layer(), *harbour_targets.layer(place), *harbour_pitch.layer()]
     place.LINKS.extend(link for link in east_of_pier(harbour_items.FRONT + harbour_targets.FRONT) if link not in place.LINKS)
     spawn = place.obj("WorkerPlaces", (0, 0, 0), children=[
         place.obj("Spawn_mia", place.at("StallNode"), [{"type": "SpawnPoint", "spawn": place.node_ref("StallNode")}])])
     return [
         *days,
         *backdrop(), place.path_graph(), story_targets(), place.obj("StoryGrid", (0, -8.4, 0), [{"type": "StoryGrid"}]),
-        customer_places(), order_targets(), *makers(), spawn, place.camera_config(),
+        customer_places(), order_targets(), *makers(), smoker(), spawn, place.camera_config(),
         place.obj("Customers", (0, 0, 0)), place.obj("Operatives", (0, 0, 0)),
         place.obj("GameplayCore", (0, 0, 0), [{"type": "TM_GameplayCore"}, {"type": "BubbleSpeaker"}]),
         place.obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector", "customerGlobalSpawnPoint": place.SPAWN,
@@ -181,8 +212,8 @@ def scene():
 
 
 # Each level's own objects: the crates of the day's catch, piled higher as the festival nears
-# (on the second day clear of the pier's boat, lodge and chapel).
-LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(1.8, -4.8), (2.7, -4.8)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
+# (on the second day clear of the pier's boat, lodge and chapel, on the third past the tent cart).
+LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(1.8, -4.8), (2.7, -4.8)], "5_3": [(9.2, -1.3), (10.2, -1.3), (9.7, -0.3)]}
 
 
 def level_template(level_id):
@@ -194,6 +225,7 @@ def main(argv):
     data, check = json_splice.arguments(argv)
     files = [(os.path.join(data, "scenes", ROOT + ".json"), scene())]
     files += [(os.path.join(data, "templates", level + ".json"), level_template(level)) for level in LEVEL_CRATES]
+    files += [(os.path.join(data, "templates", name + ".json"), tent) for name, tent in harbour_pitch.templates().items()]
     return json_splice.finish([path for path, value in files if json_splice.write(path, value, check)], check)
 
 

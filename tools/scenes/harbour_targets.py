@@ -14,7 +14,7 @@ price of a guest there, and a dirty room held her there for good under the autop
 N, E, S, W = 0, 1, 2, 3
 # Order-target kinds and payment types as the model numbers them.
 TABLE, CHANGING_ROOM, HOTEL_ROOM, VISIT, FUNERAL, MEASURE_SPOT = 1, 2, 4, 5, 6, 7
-AUTO, NONE = 2, 3
+HERE, AUTO, NONE = 1, 2, 3
 
 # Guests walk on along the front line (y -3.3) past the pier; a room's door is a step behind it.
 NODES = {
@@ -32,10 +32,10 @@ LINKS = [
 
 # name, kind, the guest's node, the node inside, payment, picture[, shut at first].
 ROOMS = [
-    # The pier's guests pay as they are served: a walk to the cash box and back from here costs
-    # the day its stars. Billed at the hut (Here), a swimmer waited for a worker that hints never
-    # send (they point at the cash box only) and left with no hearts.
-    ("Changing_Room", CHANGING_ROOM, "RoomNode", "RoomInsideNode", AUTO, "bathing_hut.png"),
+    # A swimmer pays at the hut (Here): Mia takes the money there, since the hut bills its guest
+    # itself (the cash box bills only its own lines). The other pier guests pay as they are
+    # served: a walk to the cash box and back from here costs the day its stars.
+    ("Changing_Room", CHANGING_ROOM, "RoomNode", "RoomInsideNode", HERE, "bathing_hut.png"),
     # Shut until the net rack's service opens it.
     ("Hotel_Room", HOTEL_ROOM, "HotelNode", "HotelInsideNode", AUTO, "lodge.png", True),
     # Mourners pay nothing.
@@ -65,7 +65,7 @@ def room(place, name, target_type, node, inside, payment, picture, shut=False):
     tap = {"type": "BoxCollider2D", "size": [ROOM_SIZE[0], ROOM_SIZE[1]], "offset": [0, round(ROOM_SIZE[1] / 2, 3)]}
     room = place.obj(name, place.at(node), [
         target(place, "OrderTargetChangingRoom", node, target_type, payment, insideTarget=inside_ref),
-        place.path_target("TM_ServicePoint", node, N), tap,
+        place.path_target("TM_ServicePoint", node, N, **({"autoBill": False} if payment == HERE else {})), tap,
     ], [place.obj(name + "_Inside", (0, step, step), [place.path_target("ROOT_PathTarget", inside, N)])])
     if shut:
         room["active"] = False

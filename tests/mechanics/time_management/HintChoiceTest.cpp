@@ -261,6 +261,19 @@ const std::vector<LevelCase> kLevels = {
          ann->nextAction = TM_Customer::Action::Leave;
          return &desk->GetGameObject();
      }},
+    // Away from the register's lines, a place that bills its customer itself is where to tap.
+    {"ThePlaceForACustomerPayingThereWhenItBillsItself",
+     [](HintLevels& f) {
+         f.MainWorker();
+         auto* desk = f.Make<CheckoutRegister>("register");
+         HintLevels::Tappable(desk);
+         f.shell.checkoutRegister = desk;
+         TM_OrderTarget* hut = f.Place("hut");
+         hut->servicePoint.Get()->autoBill = false;
+         TM_Customer* ann = f.Ordering("ann", hut, 0.5f, {});
+         ann->nextAction = TM_Customer::Action::Leave;
+         return &hut->GetGameObject();
+     }},
     {"ADirtyEmptyPlaceAheadOfAWaitingCustomer",
      [](HintLevels& f) {
          f.MainWorker();
@@ -305,6 +318,30 @@ const std::vector<LevelCase> kLevels = {
          TM_OrderTarget* table = f.Place("table");
          f.Waiting("ann", table, 0.5f)->key.Reset(key);
          return &board->GetGameObject();
+     }},
+    // As the customer stands once it has walked there: a plain queue spot gives it no order target.
+    {"TheKeyBoardForACustomerWithAKeyOnAPlainQueueSpot",
+     [](HintLevels& f) {
+         f.MainWorker();
+         Item* key = f.NewItem("red_key");
+         ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
+         auto* stands = f.Make<OrderTargetVariantSwitch>("stands");
+         auto* slot = f.Make<OrderTargetSlot>("stand_slot");
+         stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
+         board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
+         f.Catalogue();
+         TM_Customer* ann = f.Waiting("ann", f.Place("stands_own"), 0.5f);
+         ann->key.Reset(key);
+         ann->SetOrderTarget(nullptr);
+         return &board->GetGameObject();
+     }},
+    {"NothingForACustomerWithoutAKeyOnAPlainQueueSpot",
+     [](HintLevels& f) -> engine::GameObject* {
+         Item* coffee = f.NewItem("coffee");
+         f.OneMakerLevel("coffee_machine", coffee);
+         TM_Customer* ann = f.Waiting("ann", f.Place("table"), 0.5f);
+         ann->SetOrderTarget(nullptr);
+         return nullptr;
      }},
 };
 

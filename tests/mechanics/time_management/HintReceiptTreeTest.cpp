@@ -8,6 +8,7 @@
 
 #include "HintFixture.h"
 #include "core/ROOT_EventManager.h"
+#include "mechanics/time_management/model/KeySetter.h"
 #include "story/ROOT_Timeline.h"
 
 namespace {
@@ -64,6 +65,13 @@ TEST_F(HintReceiptTree, ReportsEachKindOfConcurrentOrMissingRecipe) {
          "Concurent cooking recipes(hint fixates on one of them) shelf_2( , jam) <-> ", ""},
         {"a stock the script refills (its object carries no item)",
          [this]() { Stock(Maker("fridge", {Makes(nullptr, NewItem("juice"))}, false), 2, 3); }, "", ""},
+        {"a key setter's stock, refilled by the keys its variants give back",
+         [this]() {
+             ItemMaker* cart = TapMaker("tent_cart", {Makes(nullptr, NewItem("pennant"))});
+             Stock(cart, 1, 1);
+             cart->GetGameObject().AddComponent<KeySetter>();
+         },
+         "", ""},
         {"a stock nothing refills",
          [this]() { Stock(TapMaker("shelf", {Makes(nullptr, NewItem("jam"))}), 2, 3); },
          "", "There is no way to restock shelf"},

@@ -212,12 +212,15 @@ TEST_F(OperativePredictionTest, ATapOnATableWhoseCustomerWaitsToPaySendsTheRegis
         Role registerRole;
         TM_Customer::Action next;
         bool dirty, redirected;
+        bool billsItself = false;  // its service point takes the money there (no autoBill)
     } const cases[] = {
         {"waits to pay", true, Role::Main, TM_Customer::Action::Leave, false, true},
         {"still eating", true, Role::Main, TM_Customer::Action::Consume, false, false},
         {"dirty table", true, Role::Main, TM_Customer::Action::Leave, true, false},
         {"no register", false, Role::Main, TM_Customer::Action::Leave, false, false},
         {"another worker's register", true, Role::Helper1, TM_Customer::Action::Leave, false, false},
+        // Not one of the register's lines, which are all the register bills.
+        {"pays at a place that bills it there", true, Role::Main, TM_Customer::Action::Leave, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +232,11 @@ TEST_F(OperativePredictionTest, ATapOnATableWhoseCustomerWaitsToPaySendsTheRegis
         auto* guest = Customer("guest");
         guest->nextAction = c.next;
         seat->customer.Reset(guest);
+        if (c.billsItself) {
+            auto* point = table->GetGameObject().AddComponent<TM_ServicePoint>();
+            point->autoBill = false;
+            seat->servicePoint.Reset(point);
+        }
         CheckoutRegister* checkout = nullptr;
         if (c.registerThere) {
             checkout = Place<CheckoutRegister>("register", "counter");

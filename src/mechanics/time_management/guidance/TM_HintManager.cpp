@@ -247,8 +247,9 @@ void TM_HintManager::CreateReceiptTree() {
         const TM_Stocker* stock = maker ? maker->stocker() : nullptr;
         if (!stock || stock->RestockType() != TM_Stocker::AutoRestockType::None || r->source) continue;
         const Item* stocked = maker->OwnItem();
-        // A stock whose object carries no item is refilled by the script, never by a recipe.
-        if (!stocked) continue;
+        // A stock whose object carries no item is refilled by the script, never by a recipe; a
+        // key setter's by the keys its variants give back when they are cleared.
+        if (!stocked || maker->GetGameObject().GetComponent<KeySetter>()) continue;
         auto found = itemSources.find(stocked);
         // A stock is not its own restocker.
         if (found != itemSources.end() && found->second != r) r->source = found->second;
@@ -371,7 +372,9 @@ bool TM_HintManager::CheckIfLowestSatisfactionCustomer(const TM_Customer* candid
 TM_Customer* TM_HintManager::GetLowestSatisfactionCustomer(const std::vector<TM_Customer*>& customers) {
     TM_Customer* best = nullptr;
     for (TM_Customer* customer : customers) {
-        if (!customer || CustomerIsLeaving(customer) || !customer->OrderTarget()) continue;
+        // A customer with a key waits on a plain queue spot, with no order target, until its
+        // keyed place is put up: the queue case hints that place's key setter.
+        if (!customer || CustomerIsLeaving(customer) || (!customer->OrderTarget() && !customer->key)) continue;
         if (CheckIfLowestSatisfactionCustomer(customer, best)) best = customer;
     }
     return best;
@@ -401,8 +404,16 @@ engine::Component* TM_HintManager::GetObjectToHint(TM_Customer* customer, TM_Cus
                 TM_Order* order = customer->order;
                 return order && order->Active() ? GetOperativeTargetByPriority(order) : nullptr;
             }
-            case TM_Customer::Action::Checkout:
-                return _checkoutRegister.Get();
+            case TM_Customer::Action::Checkout: {
+                // A customer paying at its own place, away from the register's lines, is billed
+                // there when the place does not send the worker on to the register: the register
+                // bills only its lines.
+                CheckoutRegister* checkout = _checkoutRegister.Get();
+                TM_OrderTarget* place = customer->OrderTarget();
+                TM_ServicePoint* point = place ? place->servicePoint.Get() : nullptr;
+                if (point && !point->AutoBill() && !(checkout && checkout->IsCheckoutLine(place))) return point;
+                return checkout;
+            }
             case TM_Customer::Action::Occupy:
             case TM_Customer::Action::ProceedToCheckout: {
                 CustomerTarget* spot = customer->currentTarget.Get();

@@ -132,12 +132,15 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
                              bool checkTargets) {
     if (!target) return;
     SetInitTarget(target);
-    // A customer waiting to pay is served at the register by the register's worker.
+    // A customer waiting to pay is served at the register by the register's worker, unless it
+    // pays at a place of its own that bills it there: the register bills only its lines.
     if (const TM_OrderTarget* orderTarget = target->GetComponent<TM_OrderTarget>()) {
         const TM_Customer* customer = orderTarget->customer.Get();
         CheckoutRegister* checkout = LevelStaff(GetWorld()).LevelCheckoutRegister();
+        const TM_ServicePoint* point = orderTarget->servicePoint.Get();
+        const bool billsItself = point && !point->AutoBill() && checkout && !checkout->IsCheckoutLine(orderTarget);
         if (customer && checkout && !(orderTarget->cleanable && orderTarget->isDirty) && checkout->OperativeRole() == role &&
-            CheckoutRegister::WaitsToPay(customer))
+            CheckoutRegister::WaitsToPay(customer) && !billsItself)
             target = checkout;
     }
     for (int slot = 0; slot < 4; ++slot) {
