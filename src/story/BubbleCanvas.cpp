@@ -110,6 +110,9 @@ engine::Routine BubbleCanvas::RefreshBubbleCanvas() {
 }
 
 void BubbleCanvas::LateUpdate() {
+    // A bubble is placed when it opens; an actor who walks under it later (the cook to the
+    // till under a paying guest's bubble) would have the bubble over the face.
+    if (!mustAlign) mustAlign = AHeadCameUnderABubble();
     if (!mustAlign) return;
     mustAlign = false;
     AlignBubbles(false);
@@ -537,6 +540,27 @@ std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::Ac
         heads.push_back({actor->gameObject(), {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}});
     }
     return heads;
+}
+
+bool BubbleCanvas::AHeadCameUnderABubble() {
+    std::vector<const Bubble*> shown;
+    for (auto& b : bubbles)
+        if (const Bubble* bubble = b.Get(); bubble && bubble->gameObject()->ActiveInHierarchy() && !bubble->IsHiding)
+            shown.push_back(bubble);
+    std::vector<engine::Rect> covered;
+    if (!shown.empty()) {
+        const auto heads = ActorHeads();
+        for (const Bubble* bubble : shown) {
+            const engine::Vec3 target = bubble->TargetLocalPosition() - bubble->positionOffset;
+            const engine::Rect drawn = Drawn(GetLocalRectByLocalPoint(*bubble, target));
+            const BubbleSpeaker* speaker = bubble->Speaker();
+            for (const auto& [owner, head] : heads)
+                if ((!speaker || owner != speaker->gameObject()) && Overlaps(drawn, head)) covered.push_back(head);
+        }
+    }
+    if (covered == coveredHeads_) return false;
+    coveredHeads_ = std::move(covered);
+    return !coveredHeads_.empty();
 }
 
 void BubbleCanvas::AlignBubbles(bool deferToEndOfFrame) {

@@ -128,6 +128,9 @@ private:
     void ClearPlacedObject(Bubble* bubble);
     // The heads of the actors on show with the objects they belong to, canvas-local.
     std::vector<std::pair<const engine::GameObject*, engine::Rect>> ActorHeads();
+    // True when someone has walked under a shown bubble since it was placed: the heads that
+    // bubbles cover now differ from those they covered after the last alignment for heads.
+    bool AHeadCameUnderABubble();
 
     bool _bubblesPaused = false;
     std::function<void()> tutorialYes, tutorialNo;
@@ -139,6 +142,8 @@ private:
     engine::Subscription screenSub_, openedSub_, closedSub_;
     // The actors on show, as this frame's heads were read (kept for its room).
     std::vector<Actor*> actors_;
+    // The heads left under bubbles by the last alignment a head asked for (no room elsewhere).
+    std::vector<engine::Rect> coveredHeads_;
 };
 
 }  // namespace Root

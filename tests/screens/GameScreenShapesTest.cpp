@@ -20,6 +20,7 @@
 #include "screens/ROOT_HUD.h"
 #include "screens/RewardPlaceHolder.h"
 #include "ui/FlyingSelectionFrame.h"
+#include "ui/SkinableImage.h"
 #include "ui/SkinableText.h"
 #include "screens/ROOT_LevelButton.h"
 #include "screens/ROOT_NavbarPopup.h"
@@ -105,6 +106,34 @@ protected:
         EXPECT_TRUE(covered.empty()) << SizeName(screen_) << ": " << ::testing::PrintToString(covered);
     }
 
+    // Every level button of the bar, on every page, holds its stars between its top and its
+    // bottom, under its plate's rim.
+    void ExpectTheStarsInsideTheirButtons(const engine::GameObject& bar) {
+        int buttons = 0;
+        for (const Root::ROOT_LevelButton* button : world_->FindObjectsOfType<Root::ROOT_LevelButton>(true)) {
+            const engine::GameObject& object = button->GetGameObject();
+            if (!object.ActiveInHierarchy() || !object.IsChildOf(&bar)) continue;
+            ++buttons;
+            // The button as drawn: its picture fills it and takes the bar's scale of the button.
+            const engine::GameObject* visual = object.Find("Visual");
+            const engine::GameObject* plate = object.Find("Visual/Background");
+            ASSERT_TRUE(visual && plate) << object.Path();
+            const Box own = Placed(*visual);
+            const Box rim = Placed(*plate);
+            // About one canvas unit: the canvas's world units are far smaller than a pixel.
+            const float e = (own.maxY - own.minY) / 200;
+            ASSERT_EQ(button->_starsBackgrounds.size(), 3u) << object.Path();
+            for (const auto& slot : button->_starsBackgrounds) {
+                ASSERT_NE(slot.Get(), nullptr) << object.Path();
+                const Box star = Placed(slot->GetGameObject());
+                EXPECT_TRUE(star.minY >= own.minY - e && star.maxY <= own.maxY + e)
+                    << SizeName(screen_) << ": a star leaves the top or bottom of " << object.Path();
+                EXPECT_LE(star.maxY, rim.minY + e) << SizeName(screen_) << ": a star on the plate's rim of " << object.Path();
+            }
+        }
+        EXPECT_GE(buttons, 2) << "the bar shows no level buttons";
+    }
+
     bool AnyHudShown() {
         for (const Root::ROOT_HUD* hud : world_->FindObjectsOfType<Root::ROOT_HUD>(true))
             if (hud->GetGameObject().ActiveInHierarchy()) return true;
@@ -167,6 +196,7 @@ TEST_P(GameScreenShapes, TheRoadsScreensHoldAndTheirLabelsFit) {
     ASSERT_TRUE(bar && bar->IsOpen());
     ExpectClean("the map with its bar open");
     ExpectNoMapButtonOnAPlaceName();
+    ExpectTheStarsInsideTheirButtons(bar->GetGameObject());
     Root::ROOT_LevelButton* next = bar->FindLevelButton("4_2");
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(Click(&next->GetGameObject()));

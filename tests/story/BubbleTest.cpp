@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/World.h"
+#include "story/Actor.h"
 #include "story/BubbleComponentHearts.h"
 #include "story/BubbleItem.h"
 #include "story/BubbleOrderSource.h"
@@ -199,6 +200,44 @@ TEST(BubbleCanvas, AShowForASpeakerWithABubbleRemovesTheOldOneAtOnce) {
     EXPECT_EQ(w.canvas->bubbleSpekers.size(), 1u);
     // The anchor is the bubble point child.
     EXPECT_EQ(second->CharacterLocalPosition().y, 90);
+}
+
+// A guest's bubble is placed when it opens; the cook who walks to the till afterwards and
+// stands with her head under it has the bubble move off her face, and nothing moves while
+// nobody is under it.
+TEST(BubbleCanvas, ABubbleMovesOffAHeadThatCameUnderItAfterItOpened) {
+    storytest::BubbleWorld w;
+    Root::BubbleSpeaker* guest = w.Speaker("Guest", {0, 0, 0}, 10);
+    engine::GameObject* cook = w.world.CreateObject("Cook");
+    cook->GetTransform().SetPosition({500, 250, 0});
+    w.world.CreateObject("BubblePoint", cook)->GetTransform().SetLocalPosition({0, 0.8f, 0});
+    cook->AddComponent<Root::Actor>();
+    cook->AddComponent<Root::BubbleSpeaker>();
+    Bubble* bubble = w.Show(guest, std::string("Two coffees and a slice of cake, please"));
+    ASSERT_NE(bubble, nullptr);
+    w.Step(3);
+    const engine::Vec3 placed = bubble->TargetLocalPosition();
+    const engine::Vec2 size = bubble->Size();
+    ASSERT_GT(size.x, 40);
+    // Drawn standing on its place: x placed.x ± half its width, y from placed.y up.
+    auto covers = [&](engine::Vec3 at) {
+        const engine::Vec3 t = bubble->TargetLocalPosition();
+        return at.x > t.x - size.x / 2 && at.x < t.x + size.x / 2 && at.y > t.y && at.y < t.y + size.y;
+    };
+    w.Step(30);
+    EXPECT_EQ(bubble->TargetLocalPosition().x, placed.x) << "nobody under it: it stays";
+    EXPECT_EQ(bubble->TargetLocalPosition().y, placed.y);
+
+    // The cook's face, just under her bubble point, now in the middle of the bubble.
+    const engine::Vec3 face{placed.x + size.x / 4, placed.y + size.y / 2, 0};
+    cook->GetTransform().SetPosition({face.x, face.y - 0.4f, 0});
+    ASSERT_TRUE(covers(face));
+    w.Step(2);
+    EXPECT_FALSE(covers(face)) << "the bubble stays over the cook's face";
+    EXPECT_EQ(bubble->CharacterLocalPosition().y, 10) << "its tip still aims at the guest";
+    const engine::Vec3 moved = bubble->TargetLocalPosition();
+    w.Step(30);
+    EXPECT_EQ(bubble->TargetLocalPosition().x, moved.x) << "once clear it stays";
 }
 
 TEST(Bubble, HideAndShowDoNothingTwiceAndRemoveWhenClosed) {

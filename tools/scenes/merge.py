@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 from speaker_spot import speaker_spot  # noqa: E402
+import tm_level_button  # noqa: E402
 
 ROOT = "Mechanic_MRG"
 LOCATION = "2_orchard"
@@ -288,8 +289,8 @@ def ingame_menu():
 
 # --- The level button on the navigation bar ------------------------------------------------
 
-def award_icon(path, name, x, slot_texture, icon_texture, size):
-    return {"name": name, "rect": rect([0.5, 0.5], [0.5, 0.5], [size, size], (x, 0)),
+def award_icon(path, name, pos, slot_texture, icon_texture, size):
+    return {"name": name, "rect": rect([0.5, 0.5], [0.5, 0.5], [size, size], pos),
             "components": [{"type": "CanvasGroup"}, {"type": "AwardIcon", "_iconImage": ref(path + "/" + name + "/Icon", "Root.Image"),
                                                      "_canvasGroup": ref(path + "/" + name, "CanvasGroup")}],
             "children": [{"name": "Slot", "rect": rect([0, 0], [1, 1], [0, 0]),
@@ -302,11 +303,15 @@ def level_button():
     """The template the navigation bar copies for each merge level: number, three stars and a
     bonus icon per side objective, lit by the score animation's events."""
     visual = "Visual"
+    # The café's button's measures: the plate up top, the stars under its rim and the bonus
+    # row under them, all inside the box at any scale the bar gives it.
+    layout = tm_level_button
+    plate, plate_y, bonus = layout.PLATE, layout.PLATE_Y, layout.BONUS
     star = "art/hud/star_lit.png"
     slot = "art/hud/star_unlit.png"
 
-    def part(name, texture, size, active=True):
-        o = {"name": name, "rect": rect([0.5, 0.5], [0.5, 0.5], size),
+    def part(name, texture, size, pos, active=True):
+        o = {"name": name, "rect": rect([0.5, 0.5], [0.5, 0.5], size, pos),
              "components": [{"type": "Root.Image", "sprite": {"texture": "art/ui/navbar/" + texture}}]}
         if not active:
             o["active"] = False
@@ -327,16 +332,17 @@ def level_button():
              "bonuses": [ref(f"{visual}/bonuses/Side{i}", "AwardIcon") for i in (1, 2, 3)]},
             {"type": "SelectableButton", "FrameTargetRect": ref(".", "RectTransform"), "DontRequireVisibility": True}],
         "children": [{"name": "Visual", "rect": rect([0, 0], [1, 1], [0, 0]), "children": [
-            part("Shadow", "level_shadow.png", [132, 132]),
-            part("Background", "level_unlocked.png", [128, 128]),
-            part("Frame", "level_frame.png", [128, 128]),
-            part("SelectionFrame", "level_selection.png", [144, 144], active=False),
-            {"name": "Number", "rect": rect([0.5, 0.5], [0.5, 0.5], [120, 80]),
-             "components": [{"type": "Root.Text", "text": "1", "fontSize": 54, "color": "#FFFFFFFF", "fontStyle": 1}]},
-            {"name": "Stars", "rect": rect([0.5, 1], [0.5, 1], [150, 44], (0, -10)),
-             "children": [award_icon(visual + "/Stars", f"Star{i}", (i - 2) * 44, slot, star, 40) for i in (1, 2, 3)]},
-            {"name": "bonuses", "rect": rect([0.5, 0], [0.5, 0], [150, 40], (0, 16)),
-             "children": [award_icon(visual + "/bonuses", f"Side{i}", (i - 2) * 40, slot, "art/ui/skins/crown.png", 34)
+            part("Shadow", "level_shadow.png", [plate + 4, plate + 4], (0, plate_y - 6)),
+            part("Background", "level_unlocked.png", [plate, plate], (0, plate_y)),
+            part("Frame", "level_frame.png", [plate, plate], (0, plate_y)),
+            part("SelectionFrame", "level_selection.png", [plate + 16, plate + 16], (0, plate_y), active=False),
+            {"name": "Number", "rect": rect([0.5, 0.5], [0.5, 0.5], [plate - 8, 80], (0, plate_y + 4)),
+             "components": [{"type": "Root.Text", "text": "1", "fontSize": 54, "alignment": 4, "color": "#FFFFFFFF", "fontStyle": 1}]},
+            {"name": "Stars", "rect": rect([0.5, 0.5], [0.5, 0.5], [132, 40], layout.STARS_AT),
+             "children": [award_icon(visual + "/Stars", f"Star{i}", pos, slot, star, size)
+                          for i, (_, size, pos) in enumerate(layout.STARS, 1)]},
+            {"name": "bonuses", "rect": rect([0.5, 0.5], [0.5, 0.5], [120, bonus], layout.BONUSES_AT),
+             "children": [award_icon(visual + "/bonuses", f"Side{i}", ((i - 2) * (bonus + 8), 0), slot, "art/ui/skins/crown.png", bonus)
                           for i in (1, 2, 3)]},
         ]}]}
 

@@ -50,7 +50,7 @@ def award_icon(row, name, size, pos, slot_texture):
 
 # The 150 x 200 box stacks the plate, the stars under its rim and the bonus row under them,
 # each clear of the next and all inside the box, so the button holds at every scale the bar
-# gives it (tools/scenes/test_tm_level_button.py).
+# gives it (tools/scenes/test_level_buttons.py).
 PLATE, PLATE_Y = 120, 32
 STARS = [("Star1", 36, (-40, -2)), ("Star2", 40, (0, 0)), ("Star3", 36, (40, -2))]
 STARS_AT = (0, -49)
