@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "TestComponents.h"
 #include "engine/physics/Physics2D.h"
@@ -120,6 +123,38 @@ TEST_F(PhysicsFixture, MovesAreSeenAfterSyncOrTheNextFrame) {
     box->GetTransform().SetPosition({0, 0, 0});
     tw.Step();
     EXPECT_TRUE(physics.OverlapPoint({0, 0}));
+}
+
+// Colliders that stand still keep their cells from one query to the next; those that move,
+// grow past the grid or change layer are found where they are now, and nowhere else.
+TEST_F(PhysicsFixture, QueriesFollowEachChangeOfAStandingCrowd) {
+    std::vector<BoxCollider2D*> row;
+    for (int i = 0; i < 20; ++i) row.push_back(Make<BoxCollider2D>(("B" + std::to_string(i)).c_str(), {2.0f * i, 0}));
+    ASSERT_EQ(Names(physics.OverlapPointAll({10, 0})), std::vector<std::string>{"B5"});
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vec2 point;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"moved away: gone from its old place", [&] { row[5]->GetTransform().SetPosition({0, 50, 0}); }, {10, 0}, {}},
+        {"moved away: found at the new one", [] {}, {0, 50}, {"B5"}},
+        {"moved onto a neighbour", [&] { row[5]->GetTransform().SetPosition({14.5f, 0, 0}); }, {14.1f, 0}, {"B7", "B5"}},
+        {"grown over the whole row", [&] { row[0]->size = {1000, 1}; }, {30, 0}, {"B15", "B0"}},
+        {"grown far past the grid", [] {}, {400, 0}, {"B0"}},
+        {"shrunk back", [&] { row[0]->size = {1, 1}; }, {400, 0}, {}},
+        {"on another layer", [&] { row[7]->gameObject()->SetLayer(3); }, {14.1f, 0}, {"B5"}},
+        {"a newcomer among them", [&] { Make<BoxCollider2D>("New", {14, 0}, 0); }, {14.1f, 0}, {"New", "B5"}},
+        {"a neighbour destroyed", [&] { tw.world.Destroy(row[5]->gameObject()); }, {14.1f, 0}, {"New"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        tw.Step();
+        EXPECT_EQ(Names(physics.OverlapPointAll(c.point, ~Physics2D::LayerBit(3))), c.expected) << c.what;
+    }
+    EXPECT_EQ(Names(physics.OverlapPointAll({14.1f, 0}, Physics2D::LayerBit(3))), std::vector<std::string>{"B7"});
 }
 
 TEST_F(PhysicsFixture, PressAndReleaseReachThePressedCollider) {

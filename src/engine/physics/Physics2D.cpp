@@ -69,7 +69,7 @@ void Physics2D::Add(Collider2D* c) {
     if (c->slot_ >= 0) return;
     c->slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
-    dirty_ = true;
+    listChanged_ = true;
 }
 
 void Physics2D::Remove(Collider2D* c) {
@@ -80,26 +80,39 @@ void Physics2D::Remove(Collider2D* c) {
     colliders_[slot]->slot_ = slot;
     colliders_.pop_back();
     c->slot_ = -1;
-    dirty_ = true;
+    listChanged_ = true;
 }
 
 void Physics2D::Refresh() {
     const uint64_t frame = world_.GetTime().FrameCount();
-    if (!dirty_ && frame == refreshedFrame_) return;
+    if (!dirty_ && !listChanged_ && frame == refreshedFrame_) return;
     dirty_ = false;
     refreshedFrame_ = frame;
+    // Most colliders stand still: with the same colliders as before, only those whose bounds
+    // moved change cells, and the grid keeps its cell size (it sets only the speed of queries).
+    if (!listChanged_) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            Shape2D shape = EntryOf(*e.collider, e);
+            if (shape.bounds != e.shape.bounds) {
+                ForEachCell(e.shape.bounds, [&](int64_t key) {
+                    std::vector<int>& list = grid_[key];
+                    list.erase(std::find(list.begin(), list.end(), static_cast<int>(i)));
+                    if (list.empty()) grid_.erase(key);
+                });
+                ForEachCell(shape.bounds, [&](int64_t key) { grid_[key].push_back(static_cast<int>(i)); });
+            }
+            e.shape = std::move(shape);
+        }
+        return;
+    }
+    listChanged_ = false;
     entries_.clear();
     entries_.reserve(colliders_.size());
     float extent = 0;
     for (Collider2D* c : colliders_) {
-        GameObject& object = c->GetGameObject();
-        if (c->listenerStamp_ != object.TreeStamp()) {
-            c->listenerStamp_ = object.TreeStamp();
-            c->listens_ = false;
-            for (const auto& component : object.Components())
-                if (component->IsAlive() && dynamic_cast<Contact2DListener*>(component.get())) c->listens_ = true;
-        }
-        Entry e{c, c->WorldShape(), Physics2D::LayerBit(object.Layer()), c->InstanceId(), c->listens_};
+        Entry e{c, {}, 0, c->InstanceId(), false};
+        e.shape = EntryOf(*c, e);
         extent += std::max(e.shape.bounds.width, e.shape.bounds.height);
         entries_.push_back(std::move(e));
     }
@@ -107,20 +120,36 @@ void Physics2D::Refresh() {
     // Cells about twice a typical collider keep each query to a few cells.
     cell_ = entries_.empty() ? 1.0f : std::max(0.05f, 2 * extent / entries_.size());
     grid_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const Rect& b = entries_[i].shape.bounds;
-        int x0 = static_cast<int>(std::floor(b.xMin() / cell_)), x1 = static_cast<int>(std::floor(b.xMax() / cell_));
-        int y0 = static_cast<int>(std::floor(b.yMin() / cell_)), y1 = static_cast<int>(std::floor(b.yMax() / cell_));
-        // A huge collider goes into a bounded number of cells; the rest is found by the wide list.
-        if (static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > 256) {
-            grid_[CellKey(INT32_MIN, INT32_MIN)].push_back(static_cast<int>(i));
-            continue;
-        }
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) grid_[CellKey(x, y)].push_back(static_cast<int>(i));
-    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        ForEachCell(entries_[i].shape.bounds, [&](int64_t key) { grid_[key].push_back(static_cast<int>(i)); });
     stamp_.assign(entries_.size(), 0);
     stampValue_ = 0;
+}
+
+Shape2D Physics2D::EntryOf(Collider2D& c, Entry& e) {
+    GameObject& object = c.GetGameObject();
+    if (c.listenerStamp_ != object.TreeStamp()) {
+        c.listenerStamp_ = object.TreeStamp();
+        c.listens_ = false;
+        for (const auto& component : object.Components())
+            if (component->IsAlive() && dynamic_cast<Contact2DListener*>(component.get())) c.listens_ = true;
+    }
+    e.layerBit = Physics2D::LayerBit(object.Layer());
+    e.listens = c.listens_;
+    return c.WorldShape();
+}
+
+template <class F>
+void Physics2D::ForEachCell(const Rect& b, F&& f) const {
+    int x0 = static_cast<int>(std::floor(b.xMin() / cell_)), x1 = static_cast<int>(std::floor(b.xMax() / cell_));
+    int y0 = static_cast<int>(std::floor(b.yMin() / cell_)), y1 = static_cast<int>(std::floor(b.yMax() / cell_));
+    // A huge collider goes into a bounded number of cells; the rest is found by the wide list.
+    if (static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > 256) {
+        f(CellKey(INT32_MIN, INT32_MIN));
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) f(CellKey(x, y));
 }
 
 template <class F>

@@ -90,6 +90,10 @@ private:
         bool listens;
     };
     void Refresh();
+    // Brings the entry's layer and listening up to date and gives the collider's shape now.
+    Shape2D EntryOf(Collider2D& c, Entry& e);
+    template <class F>
+    void ForEachCell(const Rect& bounds, F&& f) const;
     template <class F>
     void Candidates(const Rect& area, F&& f);
     std::vector<Collider2D*> Overlaps(Vec2 center, float radius, uint32_t mask, bool firstOnly);
@@ -104,7 +108,8 @@ private:
     std::vector<uint32_t> stamp_;
     uint32_t stampValue_ = 0;
     float cell_ = 1;
-    bool dirty_ = true;
+    bool dirty_ = true;        // shapes may have moved since the last refresh
+    bool listChanged_ = true;  // colliders came or went: entries and grid are made anew
     uint64_t refreshedFrame_ = ~0ull;
     struct Contact {
         Weak<Collider2D> a, b;
