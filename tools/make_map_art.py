@@ -2,7 +2,9 @@
 """Writes the world map's pictures under data/art/map (PNG, RGBA); rerun to remake them:
 
 - episode_1_<column>_<row>.png: the episode's island in tiles (tools/map_layout.py): meadows, a river to the sea, sandy paths between the
-  café (1), the orchard (2), the arena (3) and the workshop (4), trees and hills;
+  café (1), the orchard (2), the arena (3) and the workshop (4), trees and hills; the sea round it is left clear;
+- sea_<chapter>.png: the sea under the island, one seamless tile per chapter of the Navbars sheet (SEAS): the morning's blue, the
+  arena's afternoon in green and gold, the harbour's festival evening with lantern light on the water;
 - marker_pin.png, marker_lock.png, marker_flag.png, marker_glow.png, marker_done.png: the marker's
   looks (pin, padlock, flag of the current place, glow, completed seal);
 - place_1.png .. place_5.png: each place's building, shown on the map and in the bar's panel;
@@ -22,7 +24,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import mix  # noqa: E402
 from make_bundle_art import Canvas, ellipse, lit, rounded_box, shadow  # noqa: E402
-from map_layout import COLUMNS, H, PLACES, ROWS, W  # noqa: E402
+from map_layout import CHAPTERS, COLUMNS, H, PLACES, ROWS, W  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 OUT = os.path.join("art", "map")  # under the data folder
@@ -91,6 +93,43 @@ def tree(c, x, y, size, kind):
                 c.shape(d, box, lambda px, py: (220, 52, 48))
 
 
+# Each chapter's sea: its light and deep colours and the glints on it (colour with alpha, or None).
+SEAS = {
+    "ch1": ((84, 170, 214), (48, 122, 186), (230, 244, 255, 150)),
+    "ch2": ((96, 182, 176), (40, 118, 138), (255, 226, 140, 170)),
+    "ch3": ((58, 74, 140), (28, 34, 86), (255, 196, 96, 200)),
+}
+SEA_TILE = 128
+
+
+def sea(chapter):
+    """One tile of a chapter's sea that repeats without a seam: its noise wraps at the tile's edge."""
+    light, deep, glint = SEAS[chapter]
+    n = SEA_TILE
+    seed = sorted(SEAS).index(chapter) * 31 + 9
+
+    def wrapped(x, y, cell):
+        k = n // cell
+
+        def corner(ix, iy):
+            return random.Random((ix % k) * 7919 + (iy % k) * 104729 + seed + cell).random()
+        fx, fy = x / cell, y / cell
+        ix, iy = math.floor(fx), math.floor(fy)
+        tx, ty = fx - ix, fy - iy
+        tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+        a = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * tx
+        b = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * tx
+        return a + (b - a) * ty
+    c = Canvas(n, n)
+    c.shape(lambda x, y: -1, (0, 0, n, n), lambda x, y: mix(light, deep, 0.65 * wrapped(x, y, 64) + 0.35 * wrapped(x, y, 16)))
+    rng = random.Random(seed)
+    for _ in range(6):
+        x, y = rng.uniform(12, n - 12), rng.uniform(6, n - 6)
+        d, box = rounded_box(x, y, 9, 1.5, 1.5)
+        c.shape(d, box, lambda px, py: glint)
+    return c
+
+
 def episode_map():
     c = Canvas(W, H)
     coast = lambda x, y: 60 + 55 * noise(x, y, 3)  # noqa: E731
@@ -99,8 +138,7 @@ def episode_map():
         n = noise(x, y, 1)
         grass = mix((126, 196, 96), (92, 164, 76), n)
         return mix(grass, (150, 206, 110), max(0.0, 0.4 - y / H))
-    # The sea all round, the island on it with a sandy shore.
-    c.shape(lambda x, y: -1, (0, 0, W, H), lambda x, y: mix((84, 170, 214), (48, 122, 186), noise(x, y, 9) * 0.6 + y / H * 0.4))
+    # The island with a sandy shore; the sea is the chapter's, under the tiles.
 
     def island(x, y):
         ex = (x - W / 2) / (W / 2 - 40)
@@ -149,13 +187,6 @@ def episode_map():
         near_orchard = math.hypot(x - PLACES[2][0], y - PLACES[2][1]) < 170
         kind = "apple" if near_orchard else ("pine" if y < 220 else "round")
         tree(c, x, y, rng.uniform(14, 22), kind)
-    # Waves on the sea.
-    for _ in range(40):
-        x, y = rng.uniform(0, W), rng.uniform(0, H)
-        if island(x, y) < 20:
-            continue
-        d, box = rounded_box(x, y, 9, 1.5, 1.5)
-        c.shape(d, box, lambda px, py: (230, 244, 255, 150))
     return c
 
 
@@ -362,6 +393,8 @@ def main(data=DATA):
             tile = Canvas(tw, th)
             tile.px = [line[column * tw:(column + 1) * tw] for line in picture.px[row * th:(row + 1) * th]]
             tile.save(os.path.join(out, "episode_1_%d_%d.png" % (column, row)))
+    for chapter in CHAPTERS:
+        sea(chapter).save(os.path.join(out, "sea_%s.png" % chapter))
     for n in PLACES:
         place(n).save(os.path.join(out, "place_%d.png" % n))
     pin().save(os.path.join(out, "marker_pin.png"))

@@ -6,3 +6,6 @@ PLACES = {1: (215, 320), 2: (420, 200), 3: (680, 290), 4: (840, 150),
 # The picture is drawn in tiles, COLUMNS by ROWS, named episode_1_<column>_<row>.png: one quad
 # the size of the screen is more than the headless software renderer draws correctly.
 COLUMNS, ROWS = 4, 2
+# The chapters of the Navbars sheet, in its order: each has its own sea under the island
+# (sea_<chapter>.png), which the map shows for the chapter of the level it offers.
+CHAPTERS = ["ch1", "ch2", "ch3"]

@@ -36,7 +36,9 @@ void RegisterMapComponents() {
         .Field("_chaptersButton", &ROOT_LocationInfoPanel::_chaptersButton);
     r.Register<ROOT_MapManager>("ROOT_MapManager")
         .Field("_mapBackground", &ROOT_MapManager::_mapBackground)
-        .Field("newLocationLabelTemplate", &ROOT_MapManager::newLocationLabelTemplate);
+        .Field("newLocationLabelTemplate", &ROOT_MapManager::newLocationLabelTemplate)
+        .Field("chapters", &ROOT_MapManager::chapters)
+        .Field("chapterBackgrounds", &ROOT_MapManager::chapterBackgrounds);
     r.Register<MapBackground>("MapBackground").Base<MenuBackground>();
     r.Register<ROOT_MapMenu>("ROOT_MapMenu")
         .Base<Menu>()

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "content/ROOT_Chapter.h"
 #include "content/ROOT_Episode.h"
 #include "content/ROOT_Level.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
+#include "core/Services.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
@@ -54,6 +57,12 @@ bool Lists(const ROOT_LocationMarker* marker, const std::string& location) {
 bool Available(const ROOT_PlayerProfile* profile, const std::string& levelID) {
     return !profile || profile->IsLevelAvailableInGame(levelID);
 }
+
+// The chapter whose picture the map last showed. The map's scene is loaded anew on each entry,
+// so the map could not tell a chapter change from a fresh look by itself: the world keeps it.
+struct MapChapterShown {
+    std::string chapter;
+};
 
 std::string Join(const std::vector<std::string>& names) {
     std::string out;
@@ -191,6 +200,32 @@ void ROOT_MapManager::Init(bool cameFromGameplayArg) {
     if (!pending || (profile && profile->IsAnyLocationDiscovered(pending->locations)))
         SelectNewLocationMarker(GetLocationMarkerByLocationName(nextLocation), false);
     PrepareNavbarPopup(lastLocation, lastLevel, current, firstLevel);
+    ShowChapterOfLevel(DataCameFromGameplay.nextLevelID);
+}
+
+std::string ROOT_MapManager::ShownChapter() const {
+    const MapChapterShown& shown = Services::Of(GetWorld()).Get<MapChapterShown>();
+    if (!shown.chapter.empty()) return shown.chapter;
+    const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
+    return hierarchy && !hierarchy->Chapters().empty() ? hierarchy->Chapters().front()->ID() : "";
+}
+
+void ROOT_MapManager::ShowChapterOfLevel(const std::string& levelID) {
+    const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
+    const ROOT_Level* level = hierarchy && !levelID.empty() ? hierarchy->GetLevelFromId(levelID) : nullptr;
+    if (!level || !level->Chapter()) return;
+    const std::string& chapter = level->Chapter()->ID();
+    const std::string shown = ShownChapter();
+    if (chapter != shown) ROOT_EventManager::LogRootEvent("Map chapter changed.", "Previous chapter / Chapter", {shown, chapter});
+    Services::Of(GetWorld()).Get<MapChapterShown>().chapter = chapter;
+    // Every entry loads the scene with the first chapter's picture, so the picture is set
+    // again even when the chapter stays.
+    const auto art = std::find(chapters.begin(), chapters.end(), chapter);
+    const size_t at = static_cast<size_t>(art - chapters.begin());
+    // A scene with no chapter pictures keeps its one picture; a listed set that misses the
+    // chapter is the scene's fault.
+    if (at < chapterBackgrounds.size()) OnChapterChanged(chapter, chapterBackgrounds[at]);
+    else if (!chapters.empty()) ROOT_DebugManager::PromptWarning("Map has no background for chapter: " + chapter);
 }
 
 bool ROOT_MapManager::ShouldMoveToNextLocation(const std::string& lastLocation, const std::string& lastLevelID) {

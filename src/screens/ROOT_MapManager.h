@@ -34,6 +34,10 @@ public:
     // Scene field: the new-location label, handed to the UI manager as its new-item template
     // when the base scene gives none (the label lives in the map's own scene).
     engine::Weak<engine::GameObject> newLocationLabelTemplate;
+    // Scene fields: each chapter's map picture, chapterBackgrounds[i] for the chapter named
+    // chapters[i]. The scene itself is drawn with the first chapter's.
+    std::vector<std::string> chapters;
+    std::vector<engine::Sprite> chapterBackgrounds;
     std::string nextLocation;       // location of the level the player should play next
     bool cameFromGameplay = false;  // entered from a played level, not a stand-alone cutscene
     DataForCameFromGameplay DataCameFromGameplay;
@@ -85,6 +89,12 @@ public:
     void DiscoverNewLocation();
     // The marker check that starts every entry; its faults are reported and the map goes on.
     void InitLocationsMarkers();
+    // Shows the picture of the level's chapter; a chapter other than the one the map showed
+    // last is logged as a chapter change. A level outside the hierarchy changes nothing.
+    void ShowChapterOfLevel(const std::string& levelID);
+    // The chapter whose picture the map shows: the one it last showed in this world, else the
+    // first chapter, which the scene is drawn with.
+    std::string ShownChapter() const;
 
     // --- Controls bound in the scene ---
     void OnChapterChanged(const std::string& chapterName, const engine::Sprite& sprite);

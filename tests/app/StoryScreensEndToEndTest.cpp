@@ -40,10 +40,10 @@ std::string Errors(const std::vector<LogLine>& lines) {
 // --- The end of the story ---
 
 // The story's last level from the command line: its intro skipped, O pressed in gameplay (a
-// debug run completes the level and goes to its outro), the summary left; then the game's
-// outro and the credits play by themselves.
+// debug run completes the level and goes to its outro), the harbour master's badge the outro
+// hands over claimed, the summary left; then the game's outro and the credits play by themselves.
 const testsupport::SharedRun kGameEnd{"GameEnd", "--level 5_3 --fixed-dt 0.05 --frames 1400 --width 1280 --height 720",
-                                      "click-if SkipButton 15\nwait 3\nkey O\nclick SummaryContinueButton\nwait 45\n"};
+                                      "click-if SkipButton 15\nwait 3\nkey O\nclick-if ClaimButton 20\nclick SummaryContinueButton\nwait 45\n"};
 TEST(SharedRun, GameEnd) { ASSERT_FALSE(kGameEnd.Play().lines.empty()) << "the game logged nothing"; }
 
 TEST(GameEndEndToEnd, TheLastLevelsOutroLeadsToTheGameOutroThenTheCreditsThenTheMainMenu) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "support/GameRun.h"
 #include "support/HttpTestServer.h"
 #include "support/SharedRun.h"
+#include "support/TimelineKeywordKinds.h"
 
 namespace {
 
@@ -40,7 +42,8 @@ std::string EndMergeLevel(const std::string& piece, int minutes) {
 // reached as a player reaches it: from the map, the last level again, its summary's continue.
 // The last level's button is open only on the map after the road; until then each look waits a
 // minute and passes, and once the map is up (and its tutorials are tapped through) each opens
-// and closes the briefing at once.
+// and closes the briefing at once. Played through this time, the outro hands over the harbour
+// master's badge, which is claimed.
 std::string PlayTheLastLevelAgainFromTheMap(int minutes) {
     std::string lines;
     // The map's tutorials after the festival: the tip on the last day's button ends with the
@@ -49,7 +52,7 @@ std::string PlayTheLastLevelAgainFromTheMap(int minutes) {
         lines += "click-if LevelButton_5_3 60\nclick-if Blocker 1\nclick-if Blocker 1\nclick-if BriefingCloseButton 1\n";
     return lines +
            "click LevelButton_5_3\nclick BriefingPlayButton\nclick-if SkipButton 15\nwait 3\nkey O\n"
-           "click SummaryContinueButton\nwait 60\n";
+           "click-if ClaimButton 20\nclick SummaryContinueButton\nwait 60\n";
 }
 
 // The orchard's three levels: 2_1 after the café, 2_2 right after it, 2_3 after the arena's
@@ -212,6 +215,39 @@ TEST(WholeRoadEndToEnd, TheLastLevelPlayedAgainFromTheMapLeadsToTheGameOutroThen
     }
     EXPECT_EQ(FindLine(lines, {"Menu shown", "MapMenu"}, at), lines.size()) << "the credits at the game's end lead to the main menu";
     EXPECT_EQ(Errors(lines), "");
+}
+
+// Every keyword of the base and the time-management tables plays somewhere on the road: a
+// "Timeline event started." line names the kind its rows make. Keywords that make one kind
+// (ACT, DIALOGUE and ACT_R, for one) are told apart by no line of the log.
+// Not on the road yet: the tutorial question and hints are in 5_2's intro, which the autoplay
+// skips a second in, and the film is in the game's intro, which a road the autoplay starts
+// never shows. They must still be missing, so the list only shrinks.
+TEST(WholeRoadEndToEnd, EveryTimelineKeywordOfTheBaseAndTimeManagementTablesPlaysOnTheRoad) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::set<std::string> notYet = {"TUTORIAL", "TUTORIAL_HINT", "VIDEO"};
+    std::set<std::string> started;
+    for (const LogLine& line : played.lines)
+        if (line.size() >= 5 && line[2] == "Timeline event started.") started.insert(line[4]);
+    const testsupport::TimelineKeywordKinds& kinds = testsupport::KeywordKinds();
+    for (const auto* table : {&kinds.base, &kinds.timeManagement})
+        for (const auto& [keyword, kind] : *table)
+            EXPECT_EQ(started.contains(kind), !notYet.contains(keyword)) << keyword << " (" << kind << ")";
+}
+
+// The map, first seen past the last level, offers the harbour's chapter: its picture turns
+// from the first chapter's, which its scene is drawn with, to the harbour's, once.
+TEST(WholeRoadEndToEnd, TheMapPastTheRoadChangesToTheHarboursChapterOnce) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t map = FindLine(lines, {"Menu shown", "MapMenu"}, FindLine(lines, {"Level complete.", "5_3", "True"}));
+    ASSERT_LT(map, lines.size()) << testsupport::Tail(lines);
+    EXPECT_EQ(FindLine(lines, {"Map chapter changed."}), FindLine(lines, {"Map chapter changed.", "ch1", "ch3"}, map));
+    const size_t changed = FindLine(lines, {"Map chapter changed."});
+    ASSERT_LT(changed, lines.size()) << testsupport::Tail(lines);
+    EXPECT_EQ(FindLine(lines, {"Map chapter changed."}, changed + 1), lines.size()) << "changed twice";
 }
 
 // --- The first-look tutorials: each core trigger the road raises starts its row on the first

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "engine/ui/Text.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_BriefingManager.h"
+#include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/io/Paths.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -413,6 +418,93 @@ TEST_F(MapManagerTest, SceneControlsLockAndReleaseTheMarkers) {
     chapter.texture = "art/map/chapter2.png";
     map->OnChapterChanged("ch2", chapter);
     EXPECT_EQ(picture->sprite.texture, "art/map/chapter2.png");
+}
+
+// The map shows the picture of the chapter of the level it offers next. The scene is loaded
+// anew on every entry with the first chapter's picture; the world, which outlives it,
+// keeps the chapter shown last, so only a real change of chapter is logged.
+TEST_F(MapManagerTest, EachEntryShowsTheOfferedLevelsChapterAndLogsOnlyAChange) {
+    navbarSheet = std::make_unique<Root::NavbarSheet>(
+        R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
+           ["c2", "ep_1", "2_1 2_2", "b"], ["c2", "ep_1", "3_1", "c"], ["c3", "ep_2", "4_1", "d"]]})",
+        "Main/Navbars");
+    hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
+        return std::string(kLocations[id[0] - '1']);
+    });
+    app->hierarchy = hierarchy.get();
+    testsupport::TempFolder folder("map-chapters");
+    engine::Paths::Of(*world).SetSaveFolder(folder.Path());
+    Root::ROOT_DebugManager::StartLogFile("map.csv");
+    Root::ROOT_DebugManager::warningLog().clear();
+    auto changes = [] {
+        std::ifstream in(Root::CONSTANTS::LOG_FILE_DIRECTORY() + "/map.csv");
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("Map chapter changed.") != std::string::npos) out.push_back(line.substr(line.find(';') + 1));
+        return out;
+    };
+
+    struct Entry {
+        const char* name;
+        std::string offered;  // the profile's current level, which the bar offers from the main menu
+        std::string picture;  // what the map background shows after the entry
+        std::string change;   // the change logged, empty for none
+    };
+    const std::vector<Entry> entries = {
+        {"the first chapter, which the scene is drawn with", "1_2", "sea_c1.png", ""},
+        {"the second chapter's first level", "2_1", "sea_c2.png", "Root;Map chapter changed.;Previous chapter / Chapter;c1;c2"},
+        {"the second chapter's next page", "3_1", "sea_c2.png", ""},
+        {"the next episode, a chapter of its own", "4_1", "sea_c3.png", "Root;Map chapter changed.;Previous chapter / Chapter;c2;c3"},
+        {"back to the first chapter from the level list", "1_1", "sea_c1.png", "Root;Map chapter changed.;Previous chapter / Chapter;c3;c1"},
+        {"a level the hierarchy does not hold", "9_9", "drawn.png", ""},
+    };
+    size_t logged = 0;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        // Each entry brings a new map scene, drawn with its own picture.
+        world->Destroy(mapObject);
+        mapObject = world->CreateObject("Map", canvas, true);
+        auto* picture = mapObject->AddComponent<engine::Image>();
+        picture->sprite.texture = "drawn.png";
+        map = mapObject->AddComponent<Root::ROOT_MapManager>();
+        map->SetNavbar(&navbar);
+        map->_mapBackground.Reset(picture);
+        map->chapters = {"c1", "c2", "c3"};
+        for (const char* chapter : {"sea_c1.png", "sea_c2.png", "sea_c3.png"}) {
+            engine::Sprite sprite;
+            sprite.texture = chapter;
+            map->chapterBackgrounds.push_back(sprite);
+        }
+        if (e.offered != "9_9") Record(e.offered, true, false);
+        profile->SetCurrentLevelWithoutLogic(e.offered);
+        map->Init(false);
+        EXPECT_EQ(picture->sprite.texture, e.picture);
+        const std::vector<std::string> lines = changes();
+        ASSERT_EQ(lines.size(), logged + (e.change.empty() ? 0 : 1));
+        if (!e.change.empty()) {
+            EXPECT_EQ(lines.back(), e.change);
+        }
+        logged = lines.size();
+    }
+    EXPECT_TRUE(Root::ROOT_DebugManager::warningLog().empty());
+}
+
+// A scene that lists chapter pictures but none for the offered chapter keeps the picture it
+// shows and says so; one that lists none has one picture for every chapter.
+TEST_F(MapManagerTest, AChapterWithoutItsPictureKeepsTheShownOneAndIsReported) {
+    auto* picture = mapObject->AddComponent<engine::Image>();
+    picture->sprite.texture = "drawn.png";
+    map->_mapBackground.Reset(picture);
+    Root::ROOT_DebugManager::warningLog().clear();
+    map->Init(false);
+    EXPECT_EQ(picture->sprite.texture, "drawn.png");
+    EXPECT_TRUE(Root::ROOT_DebugManager::warningLog().empty()) << "no pictures listed: nothing to report";
+    map->chapters = {"elsewhere"};
+    map->chapterBackgrounds.resize(1);
+    map->Init(false);
+    EXPECT_EQ(picture->sprite.texture, "drawn.png");
+    ASSERT_FALSE(Root::ROOT_DebugManager::warningLog().empty());
+    EXPECT_NE(Root::ROOT_DebugManager::warningLog().back().find("Map has no background for chapter: c1"), std::string::npos);
 }
 
 // The map manager makes itself known to the UI manager, which the map menu waits for.

@@ -18,7 +18,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
-from map_layout import COLUMNS, H, PLACES, ROWS, W  # noqa: E402
+from map_layout import CHAPTERS, COLUMNS, H, PLACES, ROWS, W  # noqa: E402
 
 ROOT = "MapRoot"
 BACKGROUND = ROOT + "/MapBackground"
@@ -26,7 +26,6 @@ MENU = ROOT + "/MapMenu"
 LABEL = ROOT + "/NewLocationLabel"
 CANVAS_SIZE = [2048, 1152]
 FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-SEA = "#3C8CCBFF"
 # The location scenes of the sample story, by location number.
 LOCATIONS = {1: "1_cafe", 2: "2_orchard", 3: "3_arena", 4: "4_workshop", 5: "5_harbour"}
 # Their titles: the navigation bar's page titles of the same places.
@@ -106,13 +105,20 @@ def tile(column, row):
                             "raycastTarget": False}]}
 
 
+def sea_texture(chapter):
+    return "art/map/sea_%s.png" % chapter
+
+
 def map_background():
-    # The sea's colour under the tiles; the picture a chapter change sets. On a screen of
-    # another shape than the picture's the background keeps that shape (its component does).
+    # The sea under the island's tiles, repeated: the picture a chapter change sets, one per
+    # chapter of the Navbars sheet, drawn with the first chapter's. On a screen of another
+    # shape than the picture's the background keeps that shape (its component does).
     return {"name": "MapBackground", "rect": FILL, "components": [
-        {"type": "Root.Image", "color": SEA, "raycastTarget": False},
+        {"type": "Root.Image", "sprite": {"texture": sea_texture(CHAPTERS[0])}, "imageType": 2,
+         "raycastTarget": False},
         {"type": "MapBackground"},
-        {"type": "ROOT_MapManager", "_mapBackground": ref(BACKGROUND, "Root.Image"), "newLocationLabelTemplate": ref(LABEL)},
+        {"type": "ROOT_MapManager", "_mapBackground": ref(BACKGROUND, "Root.Image"), "newLocationLabelTemplate": ref(LABEL),
+         "chapters": CHAPTERS, "chapterBackgrounds": [{"texture": sea_texture(chapter)} for chapter in CHAPTERS]},
     ], "children": [tile(c, r) for r in range(ROWS) for c in range(COLUMNS)] + [marker(n) for n in sorted(PLACES)]}
 
 
