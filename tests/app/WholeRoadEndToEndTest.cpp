@@ -48,8 +48,11 @@ std::string PlayTheLastLevelAgainFromTheMap(int minutes) {
     std::string lines;
     // The map's tutorials after the festival: the tip on the last day's button ends with the
     // look's own tap; the panel and the harbour's marker after it each end on a tap anywhere.
+    // A tap meant for them can land in the road's last outro instead and hurry it on to its
+    // reward, which holds the clock until it is claimed.
     for (int i = 0; i < minutes; ++i)
-        lines += "click-if LevelButton_5_3 60\nclick-if Blocker 1\nclick-if Blocker 1\nclick-if BriefingCloseButton 1\n";
+        lines += "click-if LevelButton_5_3 60\nclick-if Blocker 1\nclick-if Blocker 1\nclick-if BriefingCloseButton 1\n"
+                 "click-if ClaimButton 1\n";
     return lines +
            "click LevelButton_5_3\nclick BriefingPlayButton\nclick-if SkipButton 15\nwait 3\nkey O\n"
            "click-if ClaimButton 20\nclick SummaryContinueButton\nwait 60\n";

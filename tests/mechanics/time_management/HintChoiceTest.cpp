@@ -126,6 +126,17 @@ public:
         Catalogue();
         return maker;
     }
+    // The main worker and a tappable board that hands out the key of a switch with one slot.
+    ItemMaker* KeyBoardLevel(Item* key) {
+        MainWorker();
+        ItemMaker* board = TapMaker("key_board", {Makes(nullptr, key)});
+        auto* stands = Make<OrderTargetVariantSwitch>("stands");
+        auto* slot = Make<OrderTargetSlot>("stand_slot");
+        stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
+        board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
+        Catalogue();
+        return board;
+    }
     // A customer wanting nothing yet, waiting for place on a queue spot of its own behind it.
     TM_Customer* Waiting(const std::string& name, TM_OrderTarget* place, float satisfaction) {
         auto* spot = Spot<QueueTarget>("queue_" + name);
@@ -307,14 +318,8 @@ const std::vector<LevelCase> kLevels = {
      }},
     {"TheKeyBoardForAWaitingCustomerWithAKeyWhileAStandIsFree",
      [](HintLevels& f) {
-         f.MainWorker();
          Item* key = f.NewItem("red_key");
-         ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
-         auto* stands = f.Make<OrderTargetVariantSwitch>("stands");
-         auto* slot = f.Make<OrderTargetSlot>("stand_slot");
-         stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
-         board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
-         f.Catalogue();
+         ItemMaker* board = f.KeyBoardLevel(key);
          TM_OrderTarget* table = f.Place("table");
          f.Waiting("ann", table, 0.5f)->key.Reset(key);
          return &board->GetGameObject();
@@ -322,14 +327,8 @@ const std::vector<LevelCase> kLevels = {
     // As the customer stands once it has walked there: a plain queue spot gives it no order target.
     {"TheKeyBoardForACustomerWithAKeyOnAPlainQueueSpot",
      [](HintLevels& f) {
-         f.MainWorker();
          Item* key = f.NewItem("red_key");
-         ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
-         auto* stands = f.Make<OrderTargetVariantSwitch>("stands");
-         auto* slot = f.Make<OrderTargetSlot>("stand_slot");
-         stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
-         board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
-         f.Catalogue();
+         ItemMaker* board = f.KeyBoardLevel(key);
          TM_Customer* ann = f.Waiting("ann", f.Place("stands_own"), 0.5f);
          ann->key.Reset(key);
          ann->SetOrderTarget(nullptr);
