@@ -30,19 +30,21 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 OUT = os.path.join("art", "map")  # under the data folder
 
 
+def octave(fx, fy, corner):
+    """One octave of value noise at (fx, fy): the four corners' values, eased between."""
+    ix, iy = math.floor(fx), math.floor(fy)
+    tx, ty = fx - ix, fy - iy
+    tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+    a = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * tx
+    b = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * tx
+    return a + (b - a) * ty
+
+
 def noise(x, y, seed):
     """Smooth value noise in 0..1, two octaves."""
     def corner(ix, iy):
         return random.Random(ix * 7919 + iy * 104729 + seed).random()
-
-    def octave(fx, fy):
-        ix, iy = math.floor(fx), math.floor(fy)
-        tx, ty = fx - ix, fy - iy
-        tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
-        a = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * tx
-        b = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * tx
-        return a + (b - a) * ty
-    return 0.65 * octave(x / 90, y / 90) + 0.35 * octave(x / 31, y / 31)
+    return 0.65 * octave(x / 90, y / 90, corner) + 0.35 * octave(x / 31, y / 31, corner)
 
 
 def segment_distance(px, py, ax, ay, bx, by):
@@ -113,13 +115,7 @@ def sea(chapter):
 
         def corner(ix, iy):
             return random.Random((ix % k) * 7919 + (iy % k) * 104729 + seed + cell).random()
-        fx, fy = x / cell, y / cell
-        ix, iy = math.floor(fx), math.floor(fy)
-        tx, ty = fx - ix, fy - iy
-        tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
-        a = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * tx
-        b = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * tx
-        return a + (b - a) * ty
+        return octave(x / cell, y / cell, corner)
     c = Canvas(n, n)
     c.shape(lambda x, y: -1, (0, 0, n, n), lambda x, y: mix(light, deep, 0.65 * wrapped(x, y, 64) + 0.35 * wrapped(x, y, 16)))
     rng = random.Random(seed)
