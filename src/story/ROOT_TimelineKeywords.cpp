@@ -40,6 +40,8 @@ TimelineEvent* BuildEndLevel(ROOT_Timeline& timeline, TimelineSheetRow&, int) {
     return timeline.GetGameObject().AddComponent<TimelineEventENDLEVEL>();
 }
 
+}  // namespace
+
 // A keyword whose event kind the game does not have yet is not in the table, so its rows are
 // reported and played empty like any unknown keyword.
 const TimelineKeywordTable& BaseKeywords() {
@@ -53,8 +55,6 @@ const TimelineKeywordTable& BaseKeywords() {
     }();
     return table;
 }
-
-}  // namespace
 
 void AddTimeKeywords(TimelineKeywordTable& table) {
     table.emplace("CLOCK_TIME", BuildClockTime);

@@ -23,5 +23,7 @@ void AddActorKeywords(TimelineKeywordTable& table);
 void AddPresentationKeywords(TimelineKeywordTable& table);
 // OBJECTIVE and its old names, AWARD, ACHIEVEMENT, MINIGAME, QTE, POPUP, TUTORIAL, TUTORIAL_HINT.
 void AddGameplayKeywords(TimelineKeywordTable& table);
+// All four together: the keywords every timeline reads (an immutable table, built once).
+const TimelineKeywordTable& BaseKeywords();
 
 }  // namespace Root

@@ -60,11 +60,7 @@ TEST_F(StoryContentTest, EveryScriptReadsWithoutAReportAndPlaysToItsEnd) {
 // game's scripts (which the test above plays to their ends) or a level's gameplay script. A
 // keyword whose last row is taken out shows here.
 TEST(SampleScripts, EveryBaseKeywordIsWrittenInSomeScriptOfTheSample) {
-    Root::TimelineKeywordTable table;
-    Root::AddTimeKeywords(table);
-    Root::AddActorKeywords(table);
-    Root::AddPresentationKeywords(table);
-    Root::AddGameplayKeywords(table);
+    const Root::TimelineKeywordTable& table = Root::BaseKeywords();
     std::set<std::string> keywords{"BREAK"};  // read by the timeline itself, not built
     for (const auto& [keyword, build] : table) keywords.insert(keyword);
     EXPECT_EQ(keywords.size(), 32u);

@@ -27,11 +27,7 @@ std::set<std::string> Keys(const Table& table) {
 }
 
 TEST(TimelineKeywordKinds, NameEveryKeywordOfTheBaseAndTimeManagementTables) {
-    Root::TimelineKeywordTable base;
-    Root::AddTimeKeywords(base);
-    Root::AddActorKeywords(base);
-    Root::AddPresentationKeywords(base);
-    Root::AddGameplayKeywords(base);
+    const Root::TimelineKeywordTable& base = Root::BaseKeywords();
     EXPECT_EQ(Keys(testsupport::KeywordKinds().base), Keys(base));
     EXPECT_EQ(Keys(testsupport::KeywordKinds().timeManagement), Keys(TimeManagement::TimeManagementKeywords()));
 }
