@@ -424,13 +424,8 @@ TEST_F(MapManagerTest, SceneControlsLockAndReleaseTheMarkers) {
 // anew on every entry with the first chapter's picture; the world, which outlives it,
 // keeps the chapter shown last, so only a real change of chapter is logged.
 TEST_F(MapManagerTest, EachEntryShowsTheOfferedLevelsChapterAndLogsOnlyAChange) {
-    navbarSheet = std::make_unique<Root::NavbarSheet>(
-        R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
-           ["c2", "ep_1", "2_1 2_2", "b"], ["c2", "ep_1", "3_1", "c"], ["c3", "ep_2", "4_1", "d"]]})",
-        "Main/Navbars");
-    hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
-        return std::string(kLocations[id[0] - '1']);
-    });
+    UseNavbars(R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
+           ["c2", "ep_1", "2_1 2_2", "b"], ["c2", "ep_1", "3_1", "c"], ["c3", "ep_2", "4_1", "d"]]})");
     app->hierarchy = hierarchy.get();
     testsupport::TempFolder folder("map-chapters");
     engine::Paths::Of(*world).SetSaveFolder(folder.Path());

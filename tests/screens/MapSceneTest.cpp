@@ -27,14 +27,9 @@ protected:
         MapWorld::SetUp();
         // The shipped map has a fifth place, the second episode's harbour: the fixture's story
         // gains its level, so the marker names a location the story uses.
-        navbarSheet = std::make_unique<Root::NavbarSheet>(
-            R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
+        UseNavbars(R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
                ["c1", "ep_1", "2_1 2_2", "b"], ["c1", "ep_1", "3_1", "c"], ["c1", "ep_1", "4_1", "d"],
-               ["c2", "ep_2", "5_1", "e"]]})",
-            "Main/Navbars");
-        hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
-            return id[0] == '5' ? std::string("5_harbour") : std::string(kLocations[id[0] - '1']);
-        });
+               ["c2", "ep_2", "5_1", "e"]]})");
         app->hierarchy = hierarchy.get();
         navbar.pageLocations[4] = "5_harbour";
         navbar.levelPages["5_1"] = 4;

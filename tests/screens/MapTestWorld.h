@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/NavbarSheet.h"
@@ -101,6 +102,15 @@ class MapWorld : public progress_test::ProgressFixture {
 protected:
     static constexpr const char* kLocations[] = {"1_cafe", "2_orchard", "3_arena", "4_workshop"};
 
+    // The story's chapters and episodes from a navigation sheet's text. A level's location is
+    // its place's by the level's first digit; the fifth is the second episode's harbour.
+    void UseNavbars(std::string_view sheet) {
+        navbarSheet = std::make_unique<Root::NavbarSheet>(sheet, "Main/Navbars");
+        hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
+            return id[0] == '5' ? std::string("5_harbour") : std::string(kLocations[id[0] - '1']);
+        });
+    }
+
     void SetUp() override {
         ProgressFixture::SetUp();
         navbar = FakeNavbar{};
@@ -109,13 +119,8 @@ protected:
                    {"2_2", "4", "ep_1", "2_orchard"}, {"3_1", "5", "ep_1", "3_arena"}, {"4_1", "6", "ep_1", "4_workshop"}},
                   {{"1_cafe", "TM", "cafe_gameplay"}, {"2_orchard", "MRG", "orchard_gameplay"}, {"3_arena", "M3", "arena_gameplay"},
                    {"4_workshop", "E", "workshop_gameplay"}});
-        navbarSheet = std::make_unique<Root::NavbarSheet>(
-            R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
-               ["c1", "ep_1", "2_1 2_2", "b"], ["c1", "ep_1", "3_1", "c"], ["c1", "ep_1", "4_1", "d"]]})",
-            "Main/Navbars");
-        hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
-            return std::string(kLocations[id[0] - '1']);
-        });
+        UseNavbars(R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
+               ["c1", "ep_1", "2_1 2_2", "b"], ["c1", "ep_1", "3_1", "c"], ["c1", "ep_1", "4_1", "d"]]})");
         for (int page = 0; page < 4; ++page) navbar.pageLocations[page] = kLocations[page];
         for (const char* level : {"1_1", "1_2", "2_1", "2_2", "3_1", "4_1"}) navbar.levelPages[level] = level[0] - '1';
 
