@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the story's opening clip, data/resources/Movies/opening.mp4: the village at dawn
-(the title screen's picture) under a slow pan, with Mia, Tom and Ben drawn from their
-skeletons in front of it, Mia waving, and the café's morning music under it. Two seconds at
-160x90 and 10 frames a second, MPEG-4 with AAC sound, so it stays a few dozen kilobytes and
-every FFmpeg build decodes it. The frames are drawn here and encoded by ffmpeg (Debian's
-ffmpeg package) with its bit-exact flags, so a rerun writes the same bytes.
+"""Writes the story's two film clips under data/resources/Movies/:
+- opening.mp4, the game's opening: the village at dawn (the title screen's picture) under a
+  slow pan, with Mia, Tom and Ben drawn from their skeletons in front of it, Mia waving, and
+  the café's morning music under it;
+- festival.mp4, the festival's first night that opens the harbour's last outro: the quay (the
+  harbour's backdrop) as the evening falls and the lanterns over the bay light up one by one, Mia
+  waving beside Tom, under the café's second tune.
+Each is two seconds at 160x90 and 10 frames a second, MPEG-4 with AAC sound, so it stays a few
+dozen kilobytes and every FFmpeg build decodes it. The frames are drawn here and encoded by
+ffmpeg (Debian's ffmpeg package) with its bit-exact flags, so a rerun writes the same bytes.
 """
 import argparse
 import json
@@ -17,14 +21,23 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
-OUT = os.path.join("resources", "Movies", "opening.mp4")  # under the data folder
-BACKGROUND = os.path.join("art", "menu", "title_background.png")
-MUSIC = os.path.join("audio", "music", "cafe_morning_1.wav")
+MOVIES = os.path.join("resources", "Movies")  # under the data folder
 WIDTH, HEIGHT, RATE, SECONDS = 160, 90, 10, 2
 FRAMES = RATE * SECONDS
-# Who stands where: skeleton, animation, centre x and feet y (frame pixels), height in pixels,
-# facing (1 looks right), and the time the animation starts at.
-CAST = [("tom", "idle", 44, 86, 38, 1, 0.0), ("mia", "wave", 80, 88, 40, 1, 0.0), ("ben", "nod", 116, 86, 38, -1, 0.3)]
+# Each clip: its file, the picture it pans over, the music under it, and who stands where:
+# skeleton, animation, centre x and feet y (frame pixels), height in pixels, facing (1 looks
+# right), and the time the animation starts at.
+CLIPS = {
+    "opening": {"background": os.path.join("art", "menu", "title_background.png"),
+                "music": os.path.join("audio", "music", "cafe_morning_1.wav"),
+                "cast": [("tom", "idle", 44, 86, 38, 1, 0.0), ("mia", "wave", 80, 88, 40, 1, 0.0),
+                         ("ben", "nod", 116, 86, 38, -1, 0.3)]},
+    "festival": {"background": os.path.join("art", "harbour", "backdrop.png"),
+                 "music": os.path.join("audio", "music", "cafe_morning_2.wav"),
+                 "cast": [("mia", "wave", 66, 88, 40, 1, 0.0), ("tom", "idle", 100, 86, 38, -1, 0.2)]},
+}
+# The festival's lanterns over the bay: frame position and the time each lights up.
+LANTERNS = [(18, 30, 0.3), (46, 24, 0.6), (78, 28, 0.9), (110, 23, 1.2), (140, 29, 1.5)]
 SUB = 3  # samples per pixel and axis
 
 
@@ -216,32 +229,64 @@ def load_skeleton(data, name):
         return json.load(f)
 
 
-def frames(data):
-    village = read_png(os.path.join(data, BACKGROUND))
+def opening_frame(village, t):
+    """The village under a slow pan to the right, closing in a little."""
     vh, vw = len(village), len(village[0])
-    cast = [(load_skeleton(data, name),) + tuple(rest) for name, *rest in CAST]
+    zoom = 0.8 - 0.06 * t / SECONDS
+    win_w, win_h = vw * zoom, vh * zoom
+    left = (vw - win_w) * (0.1 + 0.8 * t / SECONDS)
+    top = (vh - win_h) * 0.55
+    return [[sample(village, left + (x + 0.5) * win_w / WIDTH, top + (y + 0.5) * win_h / HEIGHT) for x in range(WIDTH)]
+            for y in range(HEIGHT)]
+
+
+def festival_frame(quay, t):
+    """The quay, a frame-shaped window of it under a slow pan to the left, in the evening."""
+    vh, vw = len(quay), len(quay[0])
+    win_h = vh * 0.9
+    win_w = win_h * WIDTH / HEIGHT
+    left = (vw - win_w) * (0.7 - 0.4 * t / SECONDS)
+    top = (vh - win_h) * 0.5
+    frame = [[sample(quay, left + (x + 0.5) * win_w / WIDTH, top + (y + 0.5) * win_h / HEIGHT) for x in range(WIDTH)]
+             for y in range(HEIGHT)]
+    # The evening: the day's colours sink towards a warm dusk.
+    dusk = min(1.0, 0.5 + t / SECONDS)
+    tint = (1.0 - 0.35 * dusk, 1.0 - 0.5 * dusk, 1.0 - 0.45 * dusk)
+    frame = [[[px[n] * tint[n] for n in range(3)] for px in row] for row in frame]
+    for lx, ly, lit in LANTERNS:
+        glow = min(1.0, max(0.0, (t - lit) / 0.3))
+        if not glow:
+            continue
+        for fy in range(max(0, ly - 6), min(HEIGHT, ly + 7)):
+            for fx in range(max(0, lx - 6), min(WIDTH, lx + 7)):
+                d = math.hypot(fx + 0.5 - lx, fy + 0.5 - ly)
+                a = glow * max(0.0, 1 - d / 6.0) ** 1.5
+                dst = frame[fy][fx]
+                frame[fy][fx] = [dst[n] * (1 - a) + (255, 214, 120)[n] * a for n in range(3)]
+    return frame
+
+
+def frames(data, name):
+    clip = CLIPS[name]
+    picture = read_png(os.path.join(data, clip["background"]))
+    cast = [(load_skeleton(data, who),) + tuple(rest) for who, *rest in clip["cast"]]
     for n in range(FRAMES):
         t = n / RATE
-        # A slow pan to the right across the village, closing in a little.
-        zoom = 0.8 - 0.06 * t / SECONDS
-        win_w, win_h = vw * zoom, vh * zoom
-        left = (vw - win_w) * (0.1 + 0.8 * t / SECONDS)
-        top = (vh - win_h) * 0.55
-        frame = [[sample(village, left + (x + 0.5) * win_w / WIDTH, top + (y + 0.5) * win_h / HEIGHT) for x in range(WIDTH)]
-                 for y in range(HEIGHT)]
+        frame = opening_frame(picture, t) if name == "opening" else festival_frame(picture, t)
         for skeleton, animation, cx, feet, height, facing, start in cast:
             draw_actor(frame, skeleton, animation, max(0.0, t - start), cx, feet, height, facing)
-        # The morning light grows over the first half second (from a dim, never black, start).
-        light = 0.6 + 0.4 * min(1.0, t / 0.5)
+        # The opening's morning light grows over the first half second (from a dim, never
+        # black, start); the festival's evening is already in its frames.
+        light = 0.6 + 0.4 * min(1.0, t / 0.5) if name == "opening" else 1.0
         yield bytes(min(255, max(0, int(round(v * light)))) for row in frame for px in row for v in px)
 
 
-def main(data=DATA):
-    out = os.path.join(data, OUT)
+def write_clip(data, name):
+    out = os.path.join(data, MOVIES, name + ".mp4")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     command = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-threads", "1",
                "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "%dx%d" % (WIDTH, HEIGHT), "-r", str(RATE), "-i", "-",
-               "-i", os.path.join(data, MUSIC),
+               "-i", os.path.join(data, CLIPS[name]["music"]),
                "-map", "0:v", "-map", "1:a", "-t", str(SECONDS),
                "-af", "afade=t=in:d=0.4,afade=t=out:st=%g:d=0.5" % (SECONDS - 0.5),
                "-c:v", "mpeg4", "-q:v", "6", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "32k", "-ac", "1", "-ar", "22050",
@@ -250,12 +295,17 @@ def main(data=DATA):
         encoder = subprocess.Popen(command, stdin=subprocess.PIPE)
     except FileNotFoundError:
         raise SystemExit("make_intro_video: ffmpeg is missing (Debian's ffmpeg package)")
-    for frame in frames(data):
+    for frame in frames(data, name):
         encoder.stdin.write(frame)
     encoder.stdin.close()
     if encoder.wait() != 0:
         raise SystemExit("make_intro_video: ffmpeg failed")
     print("wrote", os.path.relpath(out))
+
+
+def main(data=DATA):
+    for name in CLIPS:
+        write_clip(data, name)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 // The harbour's last day, 5_3, played by the autoplay from a fresh save: the festival eve's goods
 // of every item kind are served, the script's time-management rows all play, the festival pitch
-// takes the red tent and then the blue one, and the day is won.
+// takes the red tent, the blue one and the red one again, and the day is won.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ using testsupport::FindLine;
 using testsupport::LogLine;
 using testsupport::Played;
 
-const testsupport::SharedRun kFestivalEve{"HarbourFestivalEve", "--level 5_3 --autoplay --seed 3 --fixed-dt 0.05 --frames 5000"};
+const testsupport::SharedRun kFestivalEve{"HarbourFestivalEve", "--level 5_3 --autoplay --seed 3 --fixed-dt 0.05 --frames 6400"};
 TEST(SharedRun, HarbourFestivalEve) { ASSERT_FALSE(kFestivalEve.Play().lines.empty()) << "the game logged nothing"; }
 
 bool Is(const LogLine& line, const std::string& message) { return line.size() > 2 && line[2] == message; }
@@ -55,8 +55,8 @@ TEST(HarbourFestivalEveEndToEnd, TheDayIsWonWithTwoStarsOrMoreAndNoError) {
 
 TEST(HarbourFestivalEveEndToEnd, EveryTimeManagementRowOfTheScriptPlays) {
     const std::vector<LogLine> lines = kFestivalEve.Read().lines;
-    // Ten ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
-    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 11u);
+    // Eleven ORDER rows and the ORDERTABLE row, which makes an ORDER event of its own.
+    EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventORDER"), 12u);
     // The two STOCKER rows, each a set-up event.
     EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventSETUP"), 2u);
     EXPECT_EQ(EventsStarted(lines, "TimeManagement::TimelineEventCRITTER"), 1u);
@@ -138,13 +138,41 @@ TEST(HarbourFestivalEveEndToEnd, TheNetIsMendedOverItsStagesAndTheBuntingFlutter
 TEST(HarbourFestivalEveEndToEnd, EachTutorialOfTheDayStartsOnItsTrigger) {
     const std::string output = kFestivalEve.Read().run.output;
     for (const char* started : {"harbour_gull CritterShowed", "harbour_charts StockerChangedCount", "harbour_lantern ItemPicked",
-                                "harbour_way OrderShown", "harbour_ice OnOrderServed", "harbour_knot NewItemShown"})
+                                "harbour_way OrderShown", "harbour_ice OnOrderServed", "harbour_knot NewItemShown",
+                                "harbour_pitch CleanEvent"})
         EXPECT_NE(output.find(started), std::string::npos) << started;
 }
 
+// The tent's own tutorial comes when the red tent's guest has gone and the tent asks to be
+// cleared, before Mia takes it down.
+TEST(HarbourFestivalEveEndToEnd, TheTentsTutorialStartsWhenTheRedTentWantsClearingAfterItsGuest) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    const size_t dirty = FindLine(lines, {"OrderTarget set dirty", "Order Target / is Dirty", "HarbourTent_Red", "True"});
+    ASSERT_LT(dirty, lines.size()) << "the red tent never asked to be cleared";
+    const size_t told = FindLine(lines, {"Tutorial event finished.", "TutorialId", "harbour_pitch"});
+    EXPECT_LE(dirty, told);
+    EXPECT_LT(told, FindLine(lines, {"Service Point despawned", "Service Point", "HarbourTent_Red"}, dirty));
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "harbour_pitch"}, told + 1), lines.size()) << "twice";
+}
+
+// The script asks whether to show how a lantern is made; the autoplay answers no, so the two
+// hints of the answer's rows are skipped and the day goes on. The festival film opens the
+// outro, a moment before the autoplay skips it.
+TEST(HarbourFestivalEveEndToEnd, TheLanternQuestionIsAskedAndItsHintsSkippedAndTheFilmOpensTheOutro) {
+    const std::vector<LogLine> lines = kFestivalEve.Read().lines;
+    EXPECT_EQ(EventsStarted(lines, "Root::TimelineEventTUTORIAL"), 1u);
+    EXPECT_EQ(EventsStarted(lines, "Root::TimelineEventTUTORIALHINT"), 0u);
+    const size_t outro = FindLine(lines, {"CutsceneStarted", "5_3"}, FindLine(lines, {"Level complete.", "5_3", "True"}));
+    ASSERT_LT(outro, lines.size());
+    const size_t film = FindLine(lines, {"Timeline event started.", "Root::TimelineEventVIDEO"}, outro);
+    EXPECT_LT(film, FindLine(lines, {"CutsceneFinished", "5_3"}, outro));
+    EXPECT_EQ(FindLine(lines, {"Timeline event started."}, outro), film) << "the film is the outro's first event";
+}
+
 // Each sailor's pennant asks for its tent: Mia puts up the red one, clears it after its guest (its
-// roll goes back on the cart), and only then can the blue one stand on the one pitch. The first
-// tent put up earns "Room to Grow", stored with both tents counted.
+// roll goes back on the cart), and only then can the blue one stand on the one pitch; late in the
+// day the red one stands once more. The first tent put up earns "Room to Grow", the third its
+// second stage, stored with the three tents counted.
 TEST(HarbourFestivalEveEndToEnd, ThePitchTakesTheRedTentThenTheBlueOneAndRoomToGrowIsEarned) {
     const Played played = kFestivalEve.Read();
     const std::vector<LogLine>& lines = played.lines;
@@ -167,13 +195,18 @@ TEST(HarbourFestivalEveEndToEnd, ThePitchTakesTheRedTentThenTheBlueOneAndRoomToG
     const size_t blue = FindLine(lines, {"Order Target spawned by factory", "Factory / Order Target", "FestivalPitch", "HarbourTent_Blue"});
     ASSERT_LT(blue, none) << "the blue tent was never put up";
     EXPECT_GT(blue, cleared) << "two tents stood on the one pitch";
-    EXPECT_LT(FindLine(lines, {"Service Point despawned", "Service Point", "HarbourTent_Blue"}, blue), none);
+    const size_t clearedBlue = FindLine(lines, {"Service Point despawned", "Service Point", "HarbourTent_Blue"}, blue);
+    EXPECT_LT(clearedBlue, none);
+    const size_t again = FindLine(lines, {"Order Target spawned by factory", "Factory / Order Target", "FestivalPitch", "HarbourTent_Red"}, red + 1);
+    ASSERT_LT(again, none) << "the red tent was not put up a second time";
+    EXPECT_GT(again, clearedBlue);
+    EXPECT_LT(FindLine(lines, {"Achievement unlocked", "Title", "ui_achievement_room_to_grow"}, again), none) << "the second stage";
 
     const std::string id = "com.storygame.casual_TimeManagement.AchievementSpawnOrderTargets_ui_achievement_room_to_grow_1_3";
     const auto& stored = played.slot["unlockedAchievements"];
     ASSERT_TRUE(stored.is_array()) << played.slot.dump();
     EXPECT_NE(std::find(stored.begin(), stored.end(), id), stored.end()) << stored.dump();
-    EXPECT_EQ(played.slot["achievements"].value(id, 0), 2) << played.slot["achievements"].dump();
+    EXPECT_EQ(played.slot["achievements"].value(id, 0), 3) << played.slot["achievements"].dump();
 }
 
 }  // namespace

@@ -146,4 +146,19 @@ TEST(HarbourPierEndToEnd, TheSmokerSmokesAHerringThatIsTakenOutAndServedAndItsTu
     EXPECT_NE(played.run.output.find("harbour_smoker OnCookerDone"), std::string::npos);
 }
 
+// Before the first sailor asks for a smoked herring (the script's fifth order), Mia points the
+// smoker out; the autoplay taps the hint through and the day goes on.
+TEST(HarbourPierEndToEnd, TheSmokerIsPointedOutBeforeTheFirstSmokedHerringIsOrdered) {
+    const std::vector<LogLine>& lines = kPier.Read().lines;
+    const std::vector<std::string> hint = {"Timeline event started.", "Root::TimelineEventTUTORIALHINT"};
+    const size_t pointed = FindLine(lines, hint, FindLine(lines, {"Item enabled: ", "Smoker"}));
+    ASSERT_LT(pointed, lines.size()) << "the smoker was not pointed out";
+    size_t orders = 0;
+    for (size_t i = 0; i < pointed; ++i)
+        orders += lines[i].size() > 4 && lines[i][2] == "Timeline event started." && lines[i][4] == "TimeManagement::TimelineEventORDER";
+    EXPECT_EQ(orders, 4u);
+    EXPECT_EQ(FindLine(lines, hint, pointed + 1), lines.size()) << "pointed out twice";
+    EXPECT_LT(FindLine(lines, {"Level complete.", "5_2", "True"}, pointed), lines.size());
+}
+
 }  // namespace

@@ -222,21 +222,19 @@ TEST(WholeRoadEndToEnd, TheLastLevelPlayedAgainFromTheMapLeadsToTheGameOutroThen
 
 // Every keyword of the base and the time-management tables plays somewhere on the road: a
 // "Timeline event started." line names the kind its rows make. Keywords that make one kind
-// (ACT, DIALOGUE and ACT_R, for one) are told apart by no line of the log.
-// Not on the road yet: the tutorial question and hints are in 5_2's intro, which the autoplay
-// skips a second in, and the film is in the game's intro, which a road the autoplay starts
-// never shows. They must still be missing, so the list only shrinks.
+// (ACT, DIALOGUE and ACT_R, for one) are told apart by no line of the log. The tutorial
+// question and hints are played in the harbour's gameplay scripts, which the autoplay plays
+// (it answers the question no and taps the hints through), and the festival film opens the
+// last outro before the autoplay's skip.
 TEST(WholeRoadEndToEnd, EveryTimelineKeywordOfTheBaseAndTimeManagementTablesPlaysOnTheRoad) {
     const Played played = Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const std::set<std::string> notYet = {"TUTORIAL", "TUTORIAL_HINT", "VIDEO"};
     std::set<std::string> started;
     for (const LogLine& line : played.lines)
         if (line.size() >= 5 && line[2] == "Timeline event started.") started.insert(line[4]);
     const testsupport::TimelineKeywordKinds& kinds = testsupport::KeywordKinds();
     for (const auto* table : {&kinds.base, &kinds.timeManagement})
-        for (const auto& [keyword, kind] : *table)
-            EXPECT_EQ(started.contains(kind), !notYet.contains(keyword)) << keyword << " (" << kind << ")";
+        for (const auto& [keyword, kind] : *table) EXPECT_TRUE(started.contains(kind)) << keyword << " (" << kind << ")";
 }
 
 // The map, first seen past the last level, offers the harbour's chapter: its picture turns

@@ -88,6 +88,9 @@ def tent_template(name, picture):
         {"type": "TM_OrderTarget", "orderTargetType": DEFAULT, "paymentType": AUTO_PAY, "cleanable": True, "workDirection": N},
         place.renderer(picture, 0),
         {"type": "BoxCollider2D", "size": [w, h], "offset": [0, round(h / 2, 3)]},
+        # Its speaker shows the bubble that asks for the tent to be cleared once its guest has
+        # gone, and names the tent to the tutorial on taking it down.
+        {"type": "BubbleSpeaker"},
     ]}
 
 

@@ -10,11 +10,13 @@
 #include "engine/scene/SceneFiles.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/KeySetter.h"
 #include "mechanics/time_management/model/OrderTargetSlot.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
+#include "mechanics/time_management/model/TM_Stocker.h"
 #include "ModelFixture.h"
 
 using namespace TimeManagement;
@@ -114,6 +116,45 @@ TEST_F(VariantSwitchTest, OnlyCleaningItemsTheLevelOffersGoToTheVariant) {
     ASSERT_NE(stand, nullptr);
     ASSERT_EQ(stand->cleaningItems.size(), 1u);
     EXPECT_EQ(stand->cleaningItems[0].Get(), mop);
+}
+
+// Each put-up is taken down whole: cleared, the variant goes with the holder it was built
+// under, so the slot is as it was before and a second key finds it free.
+TEST_F(VariantSwitchTest, ClearingAVariantTakesItDownWithItsHolderAndFreesTheSlot) {
+    auto* stock = red->GetGameObject().AddComponent<TM_Stocker>();
+    stock->maxCount = 1;
+    stock->SetCounter(0);  // the key is out: its variant stands
+    auto* setter = red->GetGameObject().AddComponent<KeySetter>();
+    setter->variantSwitch.Reset(variants);
+    ASSERT_EQ(setter->KeyItem(), red);
+    const size_t childrenBefore = slot->GetGameObject().ChildCount();
+    for (int putUp = 1; putUp <= 2; ++putUp) {
+        SCOPED_TRACE(putUp);
+        TM_OrderTarget* stand = variants->SetKey(engine::Vec3{}, red, slot);
+        ASSERT_NE(stand, nullptr);
+        ASSERT_EQ(slot->GetGameObject().ChildCount(), childrenBefore + 1);
+        stand->SetDirty(true);
+        bool removed = false;
+        stand->servicePoint.Get()->SelfClean(removed, nullptr);
+        EXPECT_TRUE(removed);
+        EXPECT_EQ(stock->Count(), 1) << "the key went back to its stock";
+        stock->SetCounter(0);
+        Frame();  // destroys run at the end of the frame
+        EXPECT_EQ(slot->GetGameObject().ChildCount(), childrenBefore) << "a holder stayed behind";
+        EXPECT_EQ(world->FindByName("RedStand"), nullptr);
+        EXPECT_TRUE(slot->Enabled());
+    }
+}
+
+// A target in the slot that the switch did not build keeps its parent.
+TEST_F(VariantSwitchTest, RemovingATargetTheSwitchDidNotBuildLeavesItsParent) {
+    engine::GameObject* shelf = world->CreateObject("shelf", &slot->GetGameObject());
+    engine::GameObject* other = world->CreateObject("other stand", shelf);
+    auto* target = other->AddComponent<TM_OrderTarget>();
+    variants->RemoveVariant(*target);
+    Frame();
+    EXPECT_EQ(world->FindByName("other stand"), nullptr);
+    EXPECT_NE(world->FindByName("shelf"), nullptr);
 }
 
 }  // namespace

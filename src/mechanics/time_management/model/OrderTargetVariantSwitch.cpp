@@ -48,6 +48,7 @@ TM_OrderTarget* OrderTargetVariantSwitch::SetKey(engine::Vec3 setterPosition, It
     engine::GameObject* holder = world.CreateObject(variant->Name() + " Holder", &slot->GetGameObject());
     holder->GetTransform().SetLocalPosition(engine::Vec3{});
     holder->AddComponent<Root::ROOT_Movement>();
+    holders_.emplace_back(holder);
     variant->SetParent(holder, false);
     variant->GetTransform().SetLocalPosition(engine::Vec3{});
 
@@ -102,6 +103,19 @@ TM_OrderTarget* OrderTargetVariantSwitch::SetKey(engine::Vec3 setterPosition, It
     if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->orderPoints.emplace_back(target);
     ModelEvents(GetWorld()).OrderTargetSpawned(*this, *target);
     return target;
+}
+
+void OrderTargetVariantSwitch::RemoveVariant(TM_OrderTarget& variant) {
+    engine::GameObject* holder = variant.GetGameObject().Parent();
+    std::erase_if(holders_, [](const engine::Weak<engine::GameObject>& made) { return !made; });
+    const auto made = std::find_if(holders_.begin(), holders_.end(),
+                                   [holder](const engine::Weak<engine::GameObject>& h) { return holder && h.Get() == holder; });
+    if (made == holders_.end()) {
+        GetWorld().Destroy(&variant.GetGameObject());
+        return;
+    }
+    holders_.erase(made);
+    GetWorld().Destroy(holder);  // the variant with it
 }
 
 }  // namespace TimeManagement

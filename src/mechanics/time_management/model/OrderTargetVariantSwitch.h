@@ -6,6 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace TimeManagement {
 
 class Item;
@@ -26,6 +30,12 @@ public:
     // Builds the key's variant in the slot and opens it to the customers carrying the key;
     // a key not in keys does nothing. Returns the new target, or null.
     TM_OrderTarget* SetKey(engine::Vec3 setterPosition, Item* key, OrderTargetSlot* slot);
+    // Takes a cleared variant down: one this switch built goes with the holder made for it,
+    // so a slot keeps no empty holder per variant it held; any other target goes alone.
+    void RemoveVariant(TM_OrderTarget& variant);
+
+private:
+    std::vector<engine::Weak<engine::GameObject>> holders_;
 };
 
 }  // namespace TimeManagement

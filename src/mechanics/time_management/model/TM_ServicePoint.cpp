@@ -12,6 +12,7 @@
 #include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/KeySetter.h"
+#include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/ServiceCondition.h"
 #include "mechanics/time_management/model/Stageable.h"
@@ -496,7 +497,8 @@ bool TM_ServicePoint::FinishCleaning(bool hideBubble) {
     }
     if (TM_Operative* cleanerWorker = operative.Get()) cleanerWorker->DeleteTargetFromSchedule(this);
     ModelEvents(GetWorld()).ServicePointDespawned(*this);
-    GetWorld().Destroy(&target->GetGameObject());
+    if (OrderTargetVariantSwitch* variants = setter->variantSwitch.Get()) variants->RemoveVariant(*target);
+    else GetWorld().Destroy(&target->GetGameObject());
     return true;
 }
 
