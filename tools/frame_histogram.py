@@ -8,13 +8,18 @@ main thread too. The recording is a small library
 preloaded into the game (built here with cc), so the game itself is measured unchanged. The
 mixer runs on SDL's dummy driver, so sounds decode as on a machine with a sound card.
 
-    tools/frame_histogram.py --game build/rel/app/game [--frames 3600] [--core 3]
+    tools/frame_histogram.py --game build/rel/app/game [--frames 3600] [--core 3] [--perf]
+
+With --perf the run is sampled by perf on the same clock as the presents, and the worst frames
+are listed with where their samples fell (the game's functions, the rasteriser's libraries).
 
 Prints a histogram of both, their median, 99th percentile and worst frames; the aim is that
 no frame of play takes more than 25 ms. Exit status 1 when a frame after --skip exceeds
 --limit milliseconds (wall).
 """
 import argparse
+import bisect
+import collections
 import os
 import shutil
 import subprocess
@@ -117,6 +122,33 @@ def histogram(name, values_ms):
     print(f"  median {pick(0.5):.2f} ms, 99th percentile {pick(0.99):.2f} ms, worst {ordered[-1]:.2f} ms")
 
 
+def read_samples(perf_data):
+    """(time, symbol and library) of each sample, in time order."""
+    script = subprocess.run(["perf", "script", "-i", perf_data, "-F", "time,ip,sym,dso"], capture_output=True, text=True)
+    samples = []
+    for line in script.stdout.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) < 3:
+            continue
+        try:
+            samples.append((float(parts[0].rstrip(":")), parts[2].strip()))
+        except ValueError:
+            continue
+    samples.sort()
+    return samples
+
+
+def where_frames_went(samples, stamps, wall, cpu, worst, top=8):
+    """The most sampled places of each worst frame (the time between its present and the next)."""
+    times = [t for t, _ in samples]
+    for i, _ in worst:
+        lo, hi = bisect.bisect_left(times, stamps[i][0]), bisect.bisect_left(times, stamps[i + 1][0])
+        counts = collections.Counter(place for _, place in samples[lo:hi])
+        print(f"\nframe {i + 1}: wall {wall[i]:.1f} ms, cpu {cpu[i]:.1f} ms, {hi - lo} samples")
+        for place, n in counts.most_common(top):
+            print(f"  {n:6d} {place[:150]}")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(here)
@@ -131,9 +163,10 @@ def main():
     ap.add_argument("--skip", type=int, default=0, help="frames at the start left out of the verdict (start-up)")
     ap.add_argument("--limit", type=float, default=25.0, help="wall milliseconds no frame may exceed")
     ap.add_argument("--worst", type=int, default=10, help="worst frames to list")
+    ap.add_argument("--perf", action="store_true", help="sample the run with perf and show where the worst frames went")
     args = ap.parse_args()
 
-    for tool in ("Xvfb", "cc"):
+    for tool in ("Xvfb", "cc") + (("perf",) if args.perf else ()):
         if not shutil.which(tool):
             sys.exit(f"{tool} is needed")
     work = tempfile.mkdtemp(prefix="frame_histogram_")
@@ -152,14 +185,18 @@ def main():
             if xvfb.poll() is not None:
                 sys.exit(f"Xvfb did not start on {args.display}")
             out = os.path.join(work, "frames.txt")
-            env = dict(os.environ, DISPLAY=args.display, LD_PRELOAD=shim, FRAME_TIMES_OUT=out, SDL_AUDIODRIVER="dummy")
+            env = dict(os.environ, DISPLAY=args.display, FRAME_TIMES_OUT=out, SDL_AUDIODRIVER="dummy")
             env.pop("WAYLAND_DISPLAY", None)
             save = os.path.join(work, "save")
             os.makedirs(save)
-            cmd = pin + [args.game, "--data", args.data, "--save-dir", save, "--width", width, "--height", height,
+            # The recorder goes into the game alone: perf exiting last would write its own empty record.
+            cmd = pin + ["env", "LD_PRELOAD=" + shim, args.game, "--data", args.data, "--save-dir", save, "--width", width, "--height", height,
                          "--frames", str(args.frames)]
             if args.level:
                 cmd += ["--level", args.level, "--autoplay"]
+            samples_file = os.path.join(work, "perf.data")
+            if args.perf:
+                cmd = ["perf", "record", "-q", "-e", "cpu-clock:u", "-k", "CLOCK_MONOTONIC", "-F", "2000", "-o", samples_file, "--"] + cmd
             run = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             if run.returncode != 0:
                 print(run.stdout[-4000:])
@@ -171,6 +208,7 @@ def main():
             lines = [line.split() for line in f if line.strip()]
         decodes = next((l for l in lines if l[0] == "decodes"), None)
         stamps = [tuple(map(float, l)) for l in lines if l[0] != "decodes"]
+        samples = read_samples(samples_file) if args.perf else []
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -188,6 +226,8 @@ def main():
     print(f"\nworst frames by wall (number: wall ms / cpu ms): " + ", ".join(f"{i + 1}: {w:.1f}/{cpu[i]:.1f}" for i, w in worst))
     worst_cpu = sorted(list(enumerate(cpu))[args.skip:], key=lambda iv: -iv[1])[: args.worst]
     print(f"worst frames by cpu (number: wall ms / cpu ms): " + ", ".join(f"{i + 1}: {wall[i]:.1f}/{c:.1f}" for i, c in worst_cpu))
+    if args.perf:
+        where_frames_went(samples, stamps, wall, cpu, worst)
     over = [w for _, w in judged if w > args.limit]
     print(f"frames over {args.limit:g} ms after the first {args.skip}: {len(over)}")
     return 1 if over else 0

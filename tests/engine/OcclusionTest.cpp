@@ -45,6 +45,9 @@ struct Case {
     // Draws the frame's items in order, bottom first.
     std::function<void(DrawContext&, int opaque, int holed)> draw;
     std::vector<char> hidden;
+    // Drawn items a window may fill without blending: only a quad that paints every pixel it
+    // touches at full alpha.
+    std::vector<char> opaque;
 };
 
 TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
@@ -60,19 +63,19 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.AddSolid(cover, {1, 0, 0, 1});
              c.AddSolid(inside, {0, 0, 1, 0.5f});
          },
-         {1, 0, 0}},
+         {1, 0, 0}, {0, 1, 0}},
         {"a translucent solid hides nothing",
          [&](DrawContext& c, int, int) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSolid(cover, {1, 0, 0, 0.99f});
          },
-         {0, 0}},
+         {0, 0}, {1, 0}},
         {"an item reaching out of the cover is drawn",
          [&](DrawContext& c, int, int) {
              c.AddSolid({50, 50, 120, 100}, {0, 1, 0, 1});
              c.AddSolid(cover, {1, 0, 0, 1});
          },
-         {0, 0}},
+         {0, 0}, {1, 1}},
         {"an item less than a pixel inside the cover's edge is drawn",
          [&](DrawContext& c, int, int) {
              c.AddSolid({40.5f, 60, 50, 50}, {0, 1, 0, 1});
@@ -81,7 +84,7 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.AddSolid({110, 60, 49.5f, 50}, {0, 1, 0, 1});
              c.AddSolid(cover, {1, 0, 0, 1});
          },
-         {0, 1, 1, 0, 0}},
+         {0, 1, 1, 0, 0}, {1, 0, 0, 1, 1}},
         {"covers side by side cover what lies under both, not beside them",
          [&](DrawContext& c, int, int) {
              c.AddSolid({0, 0, 400, 300}, {0, 1, 0, 1});
@@ -89,7 +92,7 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.AddSolid({0, 0, 200, 150}, {1, 0, 0, 1});
              c.AddSolid({0, 150, 200, 150}, {1, 0, 0, 1});
          },
-         {0, 1, 0, 0}},
+         {0, 1, 0, 0}, {1, 0, 1, 1}},
         {"a clipped cover covers only inside its clip",
          [&](DrawContext& c, int, int) {
              c.AddSolid({50, 50, 20, 20}, {0, 1, 0, 1});
@@ -97,7 +100,7 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.clip = {0, 0, 100, 100};
              c.AddSolid(cover, {1, 0, 0, 1});
          },
-         {1, 0, 0}},
+         {1, 0, 0}, {0, 1, 1}},
         {"an item clipped to the covered part is hidden",
          [&](DrawContext& c, int, int) {
              c.clip = {60, 60, 30, 30};
@@ -105,14 +108,14 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.clip = kScreen;
              c.AddSolid(cover, {1, 0, 0, 1});
          },
-         {1, 0}},
+         {1, 0}, {0, 1}},
         {"a turned quad is no cover",
          [&](DrawContext& c, int, int) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.matrix = Transform::Matrix{0.9f, 0.1f, -0.1f, 0.9f, 100, 100};
              c.AddSolid({-80, -80, 160, 160}, {1, 0, 0, 1});
          },
-         {0, 0}},
+         {0, 0}, {1, 0}},
         {"a text or a mesh is no cover",
          [&](DrawContext& c, int, int) {
              c.AddSolid(inside, {0, 1, 0, 1});
@@ -124,37 +127,37 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              text.runs.push_back({std::make_shared<const std::string>("cover"), FontKey{}, Color::White(), {0, 0}, {120, 120}});
              c.AddText(text, {40, 160}, 1, Color::White());
          },
-         {0, 0, 0}},
+         {0, 0, 0}, {1, 0, 0}},
         {"an opaque picture covers",
          [&](DrawContext& c, int o, int) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(o, {0, 0, 16, 16}), cover, Color::White());
          },
-         {1, 0}},
+         {1, 0}, {0, 1}},
         {"a picture whose texels hold a hole is no cover",
          [&](DrawContext& c, int, int h) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(h, {0, 0, 16, 16}), cover, Color::White());
          },
-         {0, 0}},
+         {0, 0}, {1, 0}},
         {"nor is a part of it next to the hole, which filtering reaches",
          [&](DrawContext& c, int, int h) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(h, {1, 1, 8, 8}), cover, Color::White());
          },
-         {0, 0}},
+         {0, 0}, {1, 0}},
         {"a part of it away from the hole covers",
          [&](DrawContext& c, int, int h) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(h, {4, 4, 12, 12}), cover, Color::White());
          },
-         {1, 0}},
+         {1, 0}, {0, 1}},
         {"a faded picture is no cover",
          [&](DrawContext& c, int o, int) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(o, {0, 0, 16, 16}), cover, {1, 1, 1, 0.9f});
          },
-         {0, 0}},
+         {0, 0}, {1, 0}},
     };
     Occlusion occlusion;
     for (const Case& k : cases) {
@@ -164,9 +167,10 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
         ctx.clip = ctx.view = kScreen;
         k.draw(ctx, opaque, holed);
         ASSERT_EQ(list.items.size(), k.hidden.size());
-        std::vector<char> hidden, cameras;
-        occlusion.Find(list, hidden, cameras);
+        std::vector<char> hidden, cameras, opaque;
+        occlusion.Find(list, hidden, cameras, &opaque);
         EXPECT_EQ(hidden, k.hidden);
+        EXPECT_EQ(opaque, k.opaque);
     }
 }
 

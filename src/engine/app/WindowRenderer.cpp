@@ -194,7 +194,7 @@ void WindowRenderer::Draw(const DrawList& list) {
     if (!renderer_) return;
     ++frame_;
     // What a later opaque rectangle hides wholly is not drawn: the picture is the same.
-    occlusion_.Find(list, hidden_, cameraHidden_);
+    occlusion_.Find(list, hidden_, cameraHidden_, &opaque_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A first camera over the whole screen clears it in its own colour: one clear instead of
     // a clear and a fill of the screen.
@@ -254,11 +254,15 @@ void WindowRenderer::Draw(const DrawList& list) {
         }
         SDL_Rect clip = ToSdl(item.clip, height_);
         if (software_ && tex && item.blend == DrawBlend::Alpha && CopyAxisAlignedQuad(list, item, tex, clip, flush)) continue;
-        if (tex != batchTexture || item.blend != batchBlend || clip.x != batchClip.x || clip.y != batchClip.y ||
+        // An opaque quad (a background, a panel) drawn without blending gives the same pixels,
+        // and a rasteriser then never reads the pixels under it. The software renderer (the
+        // screenshots) keeps drawing as it did.
+        const DrawBlend blend = !software_ && opaque_[i] ? DrawBlend::Replace : item.blend;
+        if (tex != batchTexture || blend != batchBlend || clip.x != batchClip.x || clip.y != batchClip.y ||
             clip.w != batchClip.w || clip.h != batchClip.h) {
             flush();
             batchTexture = tex;
-            batchBlend = item.blend;
+            batchBlend = blend;
             batchClip = clip;
         }
         const int base = static_cast<int>(verts.size());

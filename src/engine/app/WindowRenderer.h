@@ -95,7 +95,7 @@ private:
     std::unordered_map<std::pair<const std::string*, int>, TextShortcut, ShortcutHash> shortcuts_;
     uint64_t frame_ = 0;
     Occlusion occlusion_;
-    std::vector<char> hidden_, cameraHidden_;  // of the list being drawn
+    std::vector<char> hidden_, cameraHidden_, opaque_;  // of the list being drawn
     DrawList last_;
     World* world_ = nullptr;
     bool quitSeen_ = false;

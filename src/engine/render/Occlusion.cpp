@@ -62,9 +62,11 @@ bool Occlusion::OpaqueTexels(int texture, const Box& texels) {
     return opaque;
 }
 
-void Occlusion::Find(const DrawList& list, std::vector<char>& hidden, std::vector<char>& cameraHidden) {
+void Occlusion::Find(const DrawList& list, std::vector<char>& hidden, std::vector<char>& cameraHidden,
+                     std::vector<char>* opaque) {
     covers_.clear();
     hidden.assign(list.items.size(), 0);
+    if (opaque) opaque->assign(list.items.size(), 0);
     for (size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& item = list.items[i];
         if (item.vertexCount == 0) continue;
@@ -115,6 +117,7 @@ void Occlusion::Find(const DrawList& list, std::vector<char>& hidden, std::vecto
         // The pixels it paints whatever the rounding: those whose centres lie a quarter of a
         // pixel inside its edges (a picture on whole pixels paints them all).
         const Box painted = within({Ceil(lo.x - 0.25f), Ceil(lo.y - 0.25f), Floor(hi.x + 0.25f), Floor(hi.y + 0.25f)});
+        if (opaque) (*opaque)[i] = 1;
         if (painted.x1 > painted.x0 && painted.y1 > painted.y0) AddCover(painted);
     }
     cameraHidden.assign(list.cameras.size(), 0);

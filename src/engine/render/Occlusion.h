@@ -15,8 +15,11 @@ namespace engine {
 // pixel outside it, so the answer holds whatever the rasteriser's rounding and filtering.
 class Occlusion {
 public:
-    // hidden[i] for each item of the list; cameraHidden[c] for each camera's clear.
-    void Find(const DrawList& list, std::vector<char>& hidden, std::vector<char>& cameraHidden);
+    // hidden[i] for each item of the list; cameraHidden[c] for each camera's clear;
+    // opaque[i] when given, for the items found to be covers: they paint every pixel they
+    // touch at full alpha, so drawing them without blending gives the same picture.
+    void Find(const DrawList& list, std::vector<char>& hidden, std::vector<char>& cameraHidden,
+              std::vector<char>* opaque = nullptr);
     // Whether the whole screen of the given size lies under a cover of the last Find.
     bool ScreenCovered(int width, int height) const;
 
