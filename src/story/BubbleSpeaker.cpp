@@ -23,7 +23,18 @@ void BubbleSpeaker::Init() {
     _initialized = true;
 }
 
-IBubbleCustomer* BubbleSpeaker::Customer() const { return GetGameObject().GetComponent<IBubbleCustomer>(); }
+IBubbleCustomer* BubbleSpeaker::Customer() const {
+    // A destroyed object's components are all gone with it, without a new stamp.
+    if (!IsAlive()) return nullptr;
+    // Adding, removing or switching a component stamps the object's tree.
+    const uint64_t stamp = GetGameObject().TreeStamp();
+    if (!customerKnown_ || customerStamp_ != stamp) {
+        customer_ = GetGameObject().GetComponent<IBubbleCustomer>();
+        customerStamp_ = stamp;
+        customerKnown_ = true;
+    }
+    return customer_;
+}
 
 engine::Vec3 BubbleSpeaker::BubblePoint() {
     if (!_initialized) Init();

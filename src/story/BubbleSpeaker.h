@@ -47,6 +47,10 @@ private:
     bool _hasPrevious = false;
     engine::Weak<engine::Transform> _currentSpeakerTransform;
     bool _initialized = false;
+    // Asked many times a frame: looked up again only after the object's tree changed.
+    mutable IBubbleCustomer* customer_ = nullptr;
+    mutable uint64_t customerStamp_ = 0;
+    mutable bool customerKnown_ = false;
 };
 
 }  // namespace Root

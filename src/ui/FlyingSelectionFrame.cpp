@@ -16,7 +16,16 @@ void FlyingSelectionFrame::Awake() {
 
 void FlyingSelectionFrame::Init() { GetGameObject().SetActive(true); }
 
-SkinableImage* FlyingSelectionFrame::FrameImage() const { return GetComponent<SkinableImage>(); }
+SkinableImage* FlyingSelectionFrame::FrameImage() const {
+    // Adding, removing or switching a component stamps the object's tree.
+    const uint64_t stamp = GetGameObject().TreeStamp();
+    if (!imageKnown_ || imageStamp_ != stamp) {
+        image_.Reset(GetComponent<SkinableImage>());
+        imageStamp_ = stamp;
+        imageKnown_ = true;
+    }
+    return image_.Get();
+}
 
 void FlyingSelectionFrame::ChangeFrameVisibility(bool visible) {
     wanted_ = visible;

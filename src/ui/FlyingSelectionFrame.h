@@ -62,7 +62,11 @@ private:
                      engine::Vec2 endRect, engine::Vec2 startSize, engine::Vec2 endSize, Callback callback);
     engine::Routine MoveToRectRoutine(engine::Vec3 from, engine::Vec3 to, engine::Vec3 startScale, engine::Vec3 endScale,
                                       engine::Vec2 endRect, engine::Vec2 startSize, engine::Vec2 endSize, Callback callback);
+    // Looked up again only after the object's tree changed (checked every frame).
     SkinableImage* FrameImage() const;
+    mutable engine::Weak<SkinableImage> image_;
+    mutable uint64_t imageStamp_ = 0;
+    mutable bool imageKnown_ = false;
     // Shows the image exactly when it is asked for, has a target in the hierarchy and the
     // pointer is not in use: a frame over a closed popup or a mouse user's screen is a stray.
     void RefreshVisibility();

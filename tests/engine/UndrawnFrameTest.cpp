@@ -8,7 +8,9 @@
 
 #include "UiTestWorld.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -80,6 +82,51 @@ TEST(UndrawnFrames, AFrameDueAPictureMatchesAWorldThatDrewEveryFrame) {
     undrawn.Step();
     EXPECT_TRUE(render.Drew());
     EXPECT_FALSE(render.GetDrawList().items.empty());
+}
+
+// Sprites in the world load on an unseen frame only where a camera of the frame sees their
+// layer, as drawing them would: a camera of a display not shown draws nothing, so its
+// sprites wait until that display is.
+TEST(UndrawnFrames, SpritesLoadWhereACameraOfTheFrameSeesThem) {
+    LogCapture log;
+    World world;
+    Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
+    auto camera = [&](int mask, int display) {
+        auto* c = world.CreateObject("Camera")->AddComponent<Camera>();
+        c->cullingMask = mask;
+        c->targetDisplay = display;
+    };
+    camera(1 << 0, 0);
+    camera((1 << 0) | (1 << 3), 0);  // the default layer seen twice
+    camera(1 << 8, 1);
+    struct Case {
+        int layer;
+        const char* file;
+        bool loadedAtOnce;  // else only once display 1 shows
+    };
+    const Case cases[] = {
+        {0, "art/undrawn-seen-twice.png", true},
+        {3, "art/undrawn-second-camera.png", true},
+        {8, "art/undrawn-other-display.png", false},
+        {20, "art/undrawn-no-camera.png", false},
+    };
+    for (const Case& c : cases) {
+        GameObject* o = world.CreateObject(c.file);
+        o->SetLayer(c.layer);
+        o->AddComponent<SpriteRenderer>()->sprite.texture = c.file;
+    }
+    RenderSystem& render = RenderSystem::Of(world);
+    render.DrawOnlyWhen([] { return false; });
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+    for (const Case& c : cases) EXPECT_EQ(log.Contains(c.file, LogLevel::Error), c.loadedAtOnce) << c.file;
+
+    render.SetDisplayCount(2);
+    ASSERT_TRUE(render.ActivateDisplay(1));
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains("art/undrawn-other-display.png", LogLevel::Error));
+    EXPECT_FALSE(log.Contains("art/undrawn-no-camera.png")) << "what no camera sees is never loaded";
+    EXPECT_TRUE(render.GetDrawList().items.empty());
+    EXPECT_TRUE(render.GetDrawList(1).items.empty());
 }
 
 }  // namespace

@@ -97,6 +97,21 @@ TEST(BubbleCanvas, AStoryBubbleTellsTheLevelThatItWaitsForAPress) {
     EXPECT_EQ(mia->bubble.Get(), bubble);
 }
 
+// The speaker's customer is the one on its object now, whenever it came or went.
+TEST(BubbleSpeaker, ItsCustomerIsTheOneOnItsObjectNow) {
+    storytest::BubbleWorld w;
+    Root::BubbleSpeaker* guest = w.Speaker("Guest", {0, 0, 0}, 60);
+    EXPECT_EQ(guest->Customer(), nullptr);
+    auto* first = guest->GetGameObject().AddComponent<FakeCustomer>();
+    EXPECT_EQ(guest->Customer(), first);
+    w.world.Destroy(first);
+    EXPECT_EQ(guest->Customer(), nullptr);
+    auto* second = guest->GetGameObject().AddComponent<FakeCustomer>();
+    EXPECT_EQ(guest->Customer(), second);
+    w.world.Destroy(&guest->GetGameObject());
+    EXPECT_EQ(guest->Customer(), nullptr) << "gone with its object";
+}
+
 TEST(Bubble, SizesToItsTextAndWrapsLongTextAtItsWidth) {
     storytest::BubbleWorld w;
     struct Case {

@@ -64,6 +64,25 @@ TEST(SelectionFrameLook, HiddenOnWakeShownByATargetTintedOnRequest) {
     EXPECT_TRUE(w.image->Enabled());
 }
 
+// The frame's image swapped for another (a skin's): the new one is what shows and takes the tint.
+TEST(SelectionFrameLook, AReplacedImageIsTheOneShownAndTinted) {
+    FrameWorld w;
+    w.frame->SetTarget(w.UiTarget({120, 0}, {100, 40}));
+    w.Step();
+    ASSERT_TRUE(w.frame->IsShown());
+    w.world.Destroy(w.image);
+    w.Step();
+    EXPECT_FALSE(w.frame->IsShown()) << "no image left to show";
+    auto* fresh = w.frame->gameObject()->AddComponent<Root::SkinableImage>();
+    w.Step();
+    EXPECT_TRUE(fresh->Enabled());
+    EXPECT_TRUE(w.frame->IsShown());
+    w.frame->Color({0.1f, 0.2f, 0.3f, 1});
+    EXPECT_EQ(fresh->color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    w.frame->TurnFrameOff();
+    EXPECT_FALSE(fresh->Enabled());
+}
+
 // 120 units at 60 units a second: two seconds of real time with the game clock at 0, then
 // exactly the button's place, scale, size and pivot.
 TEST(SelectionFrameFlight, ReachesAUiTargetInDistanceOverSpeedOfRealTime) {

@@ -20,6 +20,20 @@ bool DrawsBefore(const A& a, const B& b) {
     return a.depth > b.depth;
 }
 
+// A frame nobody sees: each renderer on a seen layer loads what drawing it would, in one pass
+// whatever the cameras. Nothing is placed, so no matrix, sorting key or depth is worked out.
+template <class Renderers>
+void LoadUnseen(const Renderers& renderers, uint32_t seenLayers, DrawContext& ctx) {
+    if (seenLayers == 0) return;
+    for (Renderer* r : renderers) {
+        if (!r || !r->IsAlive()) continue;
+        GameObject& o = r->GetGameObject();
+        if (!((seenLayers >> (o.Layer() & 31)) & 1u)) continue;
+        ctx.object = o.InstanceId();
+        r->Collect(ctx);
+    }
+}
+
 DrawContext::Projection ProjectionOf(const Camera& cam) {
     DrawContext::Projection p;
     Rect r = cam.PixelRect();
@@ -124,6 +138,15 @@ void RenderSystem::Build() {
     frameLayers_ = LiveLayers();
     const std::vector<DrawLayer*>& layers = frameLayers_;
     for (DrawLayer* l : layers) l->PrepareFrame(screen_);
+    if (!drew_) {
+        // Layers some camera of the frame sees; a renderer on none of them loads nothing, as
+        // it would draw nothing.
+        uint32_t seen = 0;
+        for (Camera* cam : cameras_)
+            if (cam->targetDisplay == 0 || DisplayActive(cam->targetDisplay)) seen |= static_cast<uint32_t>(cam->cullingMask);
+        DrawContext ctx(list_, false, &missingTextures_);
+        LoadUnseen(renderers_.Items(), seen, ctx);
+    }
 
     // The main screen's cameras first, so a camera's index in Cameras() is its index in the
     // main list.
@@ -182,8 +205,9 @@ void RenderSystem::Collect(DrawList& list, Camera* cam, int pass, const std::vec
     ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);
     SortingLayers& sorting = SortingLayers::Of(world_);
-    // A camera that sees no layer (one for a canvas alone) walks no renderer.
-    for (Renderer* r : cam->cullingMask == 0 ? noRenderers_ : renderers_.Items()) {
+    // A camera that sees no layer (one for a canvas alone) walks no renderer; a frame nobody
+    // sees had its renderers load once for all cameras.
+    for (Renderer* r : cam->cullingMask == 0 || !drew_ ? noRenderers_ : renderers_.Items()) {
         if (!r || !r->IsAlive()) continue;
         GameObject& o = r->GetGameObject();
         if (!cam->Sees(o.Layer())) continue;

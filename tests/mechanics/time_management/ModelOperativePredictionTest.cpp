@@ -283,6 +283,20 @@ TEST_F(OperativePredictionTest, ADirtyPlaceIsWorkedByTheServicePointsCleaner) {
     }
 }
 
+// The place's role follows an order target that comes or goes after it was first asked.
+TEST_F(OperativePredictionTest, ACleaningSpotAddedOrRemovedLaterChangesThePlacesRole) {
+    auto* place = Place<TM_ServicePoint>("place", "table");
+    place->operativeRole = Role::Helper1;
+    place->cleaner = Role::Helper2;
+    EXPECT_EQ(place->OperativeRole(), Role::Helper1);
+    auto* spot = place->GetGameObject().AddComponent<TM_OrderTarget>();
+    spot->cleanable = true;
+    spot->isDirty = true;
+    EXPECT_EQ(place->OperativeRole(), Role::Helper2);
+    world->Destroy(spot);
+    EXPECT_EQ(place->OperativeRole(), Role::Helper1);
+}
+
 TEST_F(OperativePredictionTest, ABubbleTapGoesToTheWorkerOfTheRoleElseToTheMainWorker) {
     auto* helper = Worker("helper", Role::Helper1, "shelf");
     Step();

@@ -560,11 +560,6 @@ ItemMaker* TM_HintManager::GetFirstStepItemMaker(Item* item, int allowedQuantity
     return GetFirstStepItemMaker(item, score, top, allowedQuantity);
 }
 
-void TM_HintManager::RefreshItemMakers() {
-    _itemMakers.clear();
-    if (const TM_LevelManager* level = Root::Reach<TM_LevelManager>()) _itemMakers = level->itemMakers;
-}
-
 ItemMaker* TM_HintManager::FirstStep(Item* item, int& score, bool& top, int allowed, std::vector<const Item*>& path) {
     // Each walk leaves the path as it found it, so a nested walk only sees its own chain.
     const size_t entryDepth = path.size();
@@ -584,7 +579,6 @@ ItemMaker* TM_HintManager::FirstStep(Item* item, int& score, bool& top, int allo
         path.push_back(item);
         const std::vector<ItemMaker*> makers = MakersOf(item);
         const std::vector<ItemCooker*> cookers = CookersOf(item);
-        RefreshItemMakers();
         if (item->type == Item::ItemType::Minigame) return nullptr;
         if (makers.empty() && cookers.empty()) {
             if (item->type != Item::ItemType::Service && reportedWithoutMaker_.insert(item).second)
@@ -772,8 +766,10 @@ bool TM_HintManager::RequireRestock(const ItemMaker* maker) {
 
 ItemMaker* TM_HintManager::GetRestockingItemMaker(const ItemMaker* maker) const {
     const Item* stocked = maker ? maker->OwnItem() : nullptr;
-    if (!stocked) return nullptr;
-    for (const auto& candidate : _itemMakers) {
+    const TM_LevelManager* level = Root::Reach<TM_LevelManager>();
+    if (!stocked || !level) return nullptr;
+    // The level's own list, read in place: hint walks run every frame.
+    for (const auto& candidate : level->itemMakers) {
         ItemMaker* other = candidate.Get();
         if (!other || other == maker) continue;
         for (const Recipe& r : other->recipes)

@@ -77,7 +77,6 @@ public:
     std::map<const Item*, HintReceipt*> itemSources;
     std::vector<std::unique_ptr<HintReceipt>> receipts;
     engine::Weak<CheckoutRegister> _checkoutRegister;
-    std::vector<engine::Weak<ItemMaker>> _itemMakers;
     bool findedVirtualItemFromRecipe = false;
     // At most one request waits: a newer choice replaces it.
     std::deque<HintRequestArguments> showHintRequests;
@@ -159,7 +158,6 @@ private:
     // The walk with the items of its chain so far: an item met again is a recipe cycle.
     ItemMaker* FirstStep(Item* item, int& score, bool& top, int allowedQuantity, std::vector<const Item*>& path);
     Item* Descend(const ItemMaker::Recipe& recipe, std::vector<const Item*>& path);
-    void RefreshItemMakers();
     // A frame that ends before a new request drops the one waiting.
     void DropWaitingRequest();
     // Reports, once per item and recipe tree, recipes that lead back to an item.

@@ -39,9 +39,20 @@ std::string CurrentLevelId() {
 
 }  // namespace
 
+void OperativeTarget::KnowNeighbours() const {
+    // Adding, removing or switching a component stamps the object's tree.
+    const uint64_t stamp = GetGameObject().TreeStamp();
+    if (neighboursKnown_ && neighboursStamp_ == stamp) return;
+    point_.Reset(GetComponent<TM_ServicePoint>());
+    orderTarget_.Reset(GetComponent<TM_OrderTarget>());
+    neighboursStamp_ = stamp;
+    neighboursKnown_ = true;
+}
+
 TM_Operative::Role OperativeTarget::OperativeRole() const {
-    const TM_ServicePoint* point = GetComponent<TM_ServicePoint>();
-    const TM_OrderTarget* orderTarget = GetComponent<TM_OrderTarget>();
+    KnowNeighbours();
+    const TM_ServicePoint* point = point_.Get();
+    const TM_OrderTarget* orderTarget = orderTarget_.Get();
     if (point && orderTarget && orderTarget->cleanable && orderTarget->isDirty) return point->Cleaner();
     return operativeRole;
 }

@@ -21,6 +21,8 @@ class PathWalker;
 namespace TimeManagement {
 
 class Stageable;
+class TM_OrderTarget;
+class TM_ServicePoint;
 
 // A second actor that animates along with the worker at a target.
 struct OperativeHelper {
@@ -106,6 +108,13 @@ protected:
 private:
     bool _working = false;
     bool stageableLookedUp_ = false;
+    // The service point and order target beside this one, asked for by every hint walk:
+    // looked up again only after the object's tree changed.
+    void KnowNeighbours() const;
+    mutable engine::Weak<TM_ServicePoint> point_;
+    mutable engine::Weak<TM_OrderTarget> orderTarget_;
+    mutable uint64_t neighboursStamp_ = 0;
+    mutable bool neighboursKnown_ = false;
     engine::RoutineHandle interactionRoutine_;
 };
 
