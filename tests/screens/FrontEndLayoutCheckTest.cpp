@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -116,18 +117,23 @@ const char* kLabels = R"({"objects": [{"name": "Canvas", "rect": {},
        {"type": "Text", "text": "Go", "fontSize": 30, "alignment": 3, "wrap": false}]}]}
   ]}]})";
 
-TEST(FrontEndLayoutCheck, ALabelWiderOrTallerThanItsRectangleOrItsPlateIsNamed) {
+// What a check names on a screen of labels laid out at 1280x720, as "kind path".
+using LabelCheck = std::vector<testsupport::LayoutIssue> (*)(const engine::GameObject&);
+std::set<std::string> NamedOn(const char* screen, LabelCheck check) {
     engine::World world;
     engine::Scene& scene = world.CreateScene("labels");
-    engine::SceneLoader::Build(world, scene, nlohmann::json::parse(kLabels), "labels.json");
+    engine::SceneLoader::Build(world, scene, nlohmann::json::parse(screen), "labels.json");
     world.FinishSceneLoad(scene);
     engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
     for (int frame = 0; frame < 3; ++frame) world.Step(0.02f);
     std::set<std::string> found;
-    for (const testsupport::LayoutIssue& issue : testsupport::LayoutCheck::Overflowing(*scene.FindRoot("Canvas")))
-        found.insert(issue.kind + " " + issue.path);
+    for (const testsupport::LayoutIssue& issue : check(*scene.FindRoot("Canvas"))) found.insert(issue.kind + " " + issue.path);
+    return found;
+}
+
+TEST(FrontEndLayoutCheck, ALabelWiderOrTallerThanItsRectangleOrItsPlateIsNamed) {
     const std::set<std::string> expected = {"overflow Canvas/Long/Label", "overflow Canvas/Wide/Label", "overflow Canvas/Floor/Label"};
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(NamedOn(kLabels, &testsupport::LayoutCheck::Overflowing), expected);
 }
 
 // Short and long labels across buttons 110 high: a short word at a small size is named; one at
@@ -154,16 +160,7 @@ const char* kButtonLabels = R"({"objects": [{"name": "Canvas", "rect": {},
   ]}]})";
 
 TEST(FrontEndLayoutCheck, AShortLabelLeftSmallOnItsButtonIsNamed) {
-    engine::World world;
-    engine::Scene& scene = world.CreateScene("button-labels");
-    engine::SceneLoader::Build(world, scene, nlohmann::json::parse(kButtonLabels), "button-labels.json");
-    world.FinishSceneLoad(scene);
-    engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
-    for (int frame = 0; frame < 3; ++frame) world.Step(0.02f);
-    std::set<std::string> found;
-    for (const testsupport::LayoutIssue& issue : testsupport::LayoutCheck::Unfilled(*scene.FindRoot("Canvas")))
-        found.insert(issue.kind + " " + issue.path);
-    EXPECT_EQ(found, (std::set<std::string>{"unfilled Canvas/Small/Label"}));
+    EXPECT_EQ(NamedOn(kButtonLabels, &testsupport::LayoutCheck::Unfilled), (std::set<std::string>{"unfilled Canvas/Small/Label"}));
 }
 
 }  // namespace
