@@ -197,6 +197,8 @@ void ROOT_SummaryPopup::InitStarAt(int index, const LevelRewardEntity& entity) {
         return;
     }
     star->Init();
+    // An earned star plays its full fill when its receiver comes; nothing else marks it.
+    star->CanAnimate = entity.IsEarned;
     if (entity.IsEarned) _starsToAnimate.emplace_back(star);
 }
 
@@ -204,6 +206,7 @@ void ROOT_SummaryPopup::InitMainStar(const LevelRewardEntity& entity) {
     SummaryStar* star = _mainStar.Get();
     if (!star) return;
     star->Init();
+    star->CanAnimate = entity.IsEarned;
     if (entity.IsEarned) _starsToAnimate.emplace_back(star);
 }
 

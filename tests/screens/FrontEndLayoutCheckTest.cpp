@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -116,18 +117,50 @@ const char* kLabels = R"({"objects": [{"name": "Canvas", "rect": {},
        {"type": "Text", "text": "Go", "fontSize": 30, "alignment": 3, "wrap": false}]}]}
   ]}]})";
 
-TEST(FrontEndLayoutCheck, ALabelWiderOrTallerThanItsRectangleOrItsPlateIsNamed) {
+// What a check names on a screen of labels laid out at 1280x720, as "kind path".
+using LabelCheck = std::vector<testsupport::LayoutIssue> (*)(const engine::GameObject&);
+std::set<std::string> NamedOn(const char* screen, LabelCheck check) {
     engine::World world;
     engine::Scene& scene = world.CreateScene("labels");
-    engine::SceneLoader::Build(world, scene, nlohmann::json::parse(kLabels), "labels.json");
+    engine::SceneLoader::Build(world, scene, nlohmann::json::parse(screen), "labels.json");
     world.FinishSceneLoad(scene);
     engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
     for (int frame = 0; frame < 3; ++frame) world.Step(0.02f);
     std::set<std::string> found;
-    for (const testsupport::LayoutIssue& issue : testsupport::LayoutCheck::Overflowing(*scene.FindRoot("Canvas")))
-        found.insert(issue.kind + " " + issue.path);
+    for (const testsupport::LayoutIssue& issue : check(*scene.FindRoot("Canvas"))) found.insert(issue.kind + " " + issue.path);
+    return found;
+}
+
+TEST(FrontEndLayoutCheck, ALabelWiderOrTallerThanItsRectangleOrItsPlateIsNamed) {
     const std::set<std::string> expected = {"overflow Canvas/Long/Label", "overflow Canvas/Wide/Label", "overflow Canvas/Floor/Label"};
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(NamedOn(kLabels, &testsupport::LayoutCheck::Overflowing), expected);
+}
+
+// Short and long labels across buttons 110 high: a short word at a small size is named; one at
+// half the button's height, a long one that shrank to fill its width, a two-line one that fills
+// its height and a caption under an icon are not.
+const char* kButtonLabels = R"({"objects": [{"name": "Canvas", "rect": {},
+  "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720]}],
+  "children": [
+    {"name": "Small", "rect": {"sizeDelta": [360, 110], "anchoredPosition": [-300, 250]}, "components": [{"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]}, "components": [
+       {"type": "Text", "text": "Play", "fontSize": 40, "alignment": 4, "bestFit": true, "minFontSize": 20}]}]},
+    {"name": "Filled", "rect": {"sizeDelta": [360, 110], "anchoredPosition": [300, 250]}, "components": [{"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]}, "components": [
+       {"type": "Text", "text": "Play", "fontSize": 55, "alignment": 4, "bestFit": true, "minFontSize": 27}]}]},
+    {"name": "Shrunk", "rect": {"sizeDelta": [360, 110], "anchoredPosition": [-300, 50]}, "components": [{"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]}, "components": [
+       {"type": "Text", "text": "Продолжить игру", "fontSize": 55, "alignment": 4, "wrap": false, "bestFit": true, "minFontSize": 10}]}]},
+    {"name": "TwoLines", "rect": {"sizeDelta": [200, 110], "anchoredPosition": [300, 50]}, "components": [{"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -10]}, "components": [
+       {"type": "Text", "text": "Nouvelle partie", "fontSize": 55, "alignment": 4, "bestFit": true, "minFontSize": 10}]}]},
+    {"name": "Icon", "rect": {"sizeDelta": [150, 150], "anchoredPosition": [0, -200]}, "components": [{"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Caption", "rect": {"sizeDelta": [220, 44], "anchoredPosition": [0, -90]}, "components": [
+       {"type": "Text", "text": "Menu", "fontSize": 28, "alignment": 4}]}]}
+  ]}]})";
+
+TEST(FrontEndLayoutCheck, AShortLabelLeftSmallOnItsButtonIsNamed) {
+    EXPECT_EQ(NamedOn(kButtonLabels, &testsupport::LayoutCheck::Unfilled), (std::set<std::string>{"unfilled Canvas/Small/Label"}));
 }
 
 }  // namespace

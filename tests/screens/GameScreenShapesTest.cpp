@@ -1,7 +1,7 @@
 // The road through the game on a 4:3 screen, a 16:9 one and a wide phone: at each stop nothing
 // of the shown UI is blank, clipped or on top of another control, every label's lines fit its
-// own rectangle and the plate under it, no selection frame shows after the clicks, and a summary
-// stands alone over the level it ends.
+// own rectangle and the plate under it, a short label fills its button, no selection frame
+// shows after the clicks, and a summary stands alone over the level it ends. The road's screens are read in Russian and Vietnamese too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "DrawnBox.h"
 #include "GameRoad.h"
 #include "core/ILevelLauncher.h"
+#include "core/CONSTANTS.h"
 #include "core/Reach.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -34,12 +35,17 @@ std::string SizeName(engine::Vec2 size) { return std::to_string(int(size.x)) + "
 
 using Box = game_road::DrawnBox;
 
-class GameScreenShapes : public game_road::GameRoad, public ::testing::WithParamInterface<engine::Vec2> {
+// The checks, on the screen and in the language a suite below sets.
+class ScreenShapes : public game_road::GameRoad {
 protected:
-    void SetUp() override {
-        screen_ = GetParam();
+    // The game's language on the fresh save, stored before the game starts.
+    void SetUpIn(engine::Vec2 screen, const std::string& language) {
+        screen_ = screen;
+        language_ = language;
         GameRoad::SetUp();
+        engine::SettingsStore::Of(*world_).SetString(Root::CONSTANTS::LANGUAGE_KEY, language_);
     }
+    std::string Where() const { return SizeName(screen_) + " in " + language_; }
 
     // Every shown root canvas: the layout check and the labels' fit.
     void ExpectClean(const std::string& stop) {
@@ -48,14 +54,16 @@ protected:
             if (canvas->IsRootCanvas() && canvas->Enabled()) {
                 const auto laid = LayoutCheck::Check(canvas->GetGameObject());
                 const auto fit = LayoutCheck::Overflowing(canvas->GetGameObject());
+                const auto filled = LayoutCheck::Unfilled(canvas->GetGameObject());
                 issues.insert(issues.end(), laid.begin(), laid.end());
                 issues.insert(issues.end(), fit.begin(), fit.end());
+                issues.insert(issues.end(), filled.begin(), filled.end());
             }
-        EXPECT_TRUE(issues.empty()) << stop << " at " << SizeName(screen_) << ":\n" << LayoutCheck::Describe(issues);
+        EXPECT_TRUE(issues.empty()) << stop << " at " << Where() << ":\n" << LayoutCheck::Describe(issues);
         // The road is clicked: no selection frame stands anywhere.
         for (const Root::FlyingSelectionFrame* frame : world_->FindObjectsOfType<Root::FlyingSelectionFrame>(true))
             EXPECT_FALSE(frame->IsShown() && frame->GetGameObject().ActiveInHierarchy())
-                << stop << " at " << SizeName(screen_) << ": a selection frame after mouse clicks";
+                << stop << " at " << Where() << ": a selection frame after mouse clicks";
     }
 
     // The objects of any HUD that the last frame drew over the box.
@@ -103,11 +111,11 @@ protected:
                     Placed(*button).Overlaps(Placed(*plate), 0))
                     covered.push_back(button->Name() + " over " + marker->Name());
         }
-        EXPECT_TRUE(covered.empty()) << SizeName(screen_) << ": " << ::testing::PrintToString(covered);
+        EXPECT_TRUE(covered.empty()) << Where() << ": " << ::testing::PrintToString(covered);
     }
 
-    // Every level button of the bar, on every page, holds its stars between its top and its
-    // bottom, under its plate's rim.
+    // Every level button of the bar, on every page, holds its stars inside its sides, its top
+    // and its bottom, under its plate's rim.
     void ExpectTheStarsInsideTheirButtons(const engine::GameObject& bar) {
         int buttons = 0;
         for (const Root::ROOT_LevelButton* button : world_->FindObjectsOfType<Root::ROOT_LevelButton>(true)) {
@@ -127,8 +135,12 @@ protected:
                 ASSERT_NE(slot.Get(), nullptr) << object.Path();
                 const Box star = Placed(slot->GetGameObject());
                 EXPECT_TRUE(star.minY >= own.minY - e && star.maxY <= own.maxY + e)
-                    << SizeName(screen_) << ": a star leaves the top or bottom of " << object.Path();
-                EXPECT_LE(star.maxY, rim.minY + e) << SizeName(screen_) << ": a star on the plate's rim of " << object.Path();
+                    << Where() << ": a star leaves the top or bottom of " << object.Path();
+                EXPECT_TRUE(star.minX >= own.minX - e && star.maxX <= own.maxX + e)
+                    << Where() << ": a star reaches past a side of " << object.Path() << " (" << star.minX << ".." << star.maxX
+                    << " in " << own.minX << ".." << own.maxX << "; the button " << object.GetRectTransform()->GetRect().width
+                    << " wide at scale " << object.GetTransform().LocalScale().x << ")";
+                EXPECT_LE(star.maxY, rim.minY + e) << Where() << ": a star on the plate's rim of " << object.Path();
             }
         }
         EXPECT_GE(buttons, 2) << "the bar shows no level buttons";
@@ -139,6 +151,26 @@ protected:
             if (hud->GetGameObject().ActiveInHierarchy()) return true;
         return false;
     }
+
+    std::string language_ = "en";
+};
+
+class GameScreenShapes : public ScreenShapes, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    void SetUp() override { SetUpIn(GetParam(), "en"); }
+};
+
+// The road's screens in a language with long words (Russian) and one with stacked diacritics
+// (Vietnamese) beside English.
+struct Reading {
+    engine::Vec2 screen;
+    const char* language;
+};
+void PrintTo(const Reading& r, std::ostream* out) { *out << SizeName(r.screen) << " in " << r.language; }
+
+class GameRoadShapes : public ScreenShapes, public ::testing::WithParamInterface<Reading> {
+protected:
+    void SetUp() override { SetUpIn(GetParam().screen, GetParam().language); }
 };
 
 // Level 4_1 played with its outro skipped ends straight from gameplay, as a level without an
@@ -186,10 +218,10 @@ TEST_P(GameScreenShapes, TheSummaryOfALevelWithoutAnOutroHasNoHudOverIt) {
     EXPECT_TRUE(AnyHudShown());
 }
 
-// The main menu, the first level's summary, the map with its bar (whose buttons leave the
-// places' names free) and a briefing from the bar.
-TEST_P(GameScreenShapes, TheRoadsScreensHoldAndTheirLabelsFit) {
-    ToTheMainMenu();
+// The new profile's naming, the main menu, the first level's summary, the map with its bar
+// (whose buttons leave the places' names free) and a briefing from the bar.
+TEST_P(GameRoadShapes, TheRoadsScreensHoldAndTheirLabelsFit) {
+    ToTheMainMenu([this] { ExpectClean("the new profile's naming"); });
     ExpectClean("the main menu");
     ThroughTheFirstLevel([this](const char* stop) { ExpectClean(stop); });
     auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
@@ -249,5 +281,18 @@ TEST_P(GameScreenShapes, TheCafesBriefingWritesItsGoalsAboveItsDescription) {
 INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenShapes,
                          ::testing::Values(engine::Vec2{800, 600}, engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}),
                          [](const ::testing::TestParamInfo<engine::Vec2>& info) { return "At" + SizeName(info.param); });
+
+std::vector<Reading> Readings() {
+    std::vector<Reading> all;
+    for (const char* language : {"en", "ru", "vi"})
+        for (engine::Vec2 screen : {engine::Vec2{800, 600}, engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}})
+            all.push_back({screen, language});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameRoadShapes, ::testing::ValuesIn(Readings()),
+                         [](const ::testing::TestParamInfo<Reading>& info) {
+                             return "At" + SizeName(info.param.screen) + "_" + info.param.language;
+                         });
 
 }  // namespace

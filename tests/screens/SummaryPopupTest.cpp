@@ -91,6 +91,26 @@ TEST_F(SummaryPopupTest, AFillReceiverPlaysTheFullFillOfAnEarnedStarElseItsZeroP
     EXPECT_EQ(popup_->Names(), (std::vector<std::string>{"Star2_fill_full", "Star3_fill_0"}));
 }
 
+// The stars as the manager sets them up for a level: an earned one fills full, one not
+// earned shows its empty fill, and a star set up again after a replay drops the old mark.
+TEST_F(SummaryPopupTest, AStarSetUpAsEarnedFillsFullAndOneNotEarnedStaysEmpty) {
+    LevelRewardEntity earned, missed;
+    earned.IsEarned = true;
+    Open(0);
+    popup_->fillTriggers = {"Star1_fill_0", "Star2_fill_0", "Star3_fill_0"};
+    popup_->InitStarAt(0, earned);
+    popup_->InitStarAt(1, earned);
+    popup_->InitStarAt(2, missed);
+    popup_->AnimateFillStar1();
+    popup_->AnimateFillStar2();
+    popup_->AnimateFillStar3();
+    EXPECT_EQ(popup_->Names(), (std::vector<std::string>{"Star1_fill_full", "Star2_fill_full", "Star3_fill_0"}));
+    Open(0);
+    popup_->InitStarAt(0, missed);
+    popup_->AnimateFillStar1();
+    EXPECT_EQ(popup_->Names(), (std::vector<std::string>{"Star1_fill_0"}));
+}
+
 TEST_F(SummaryPopupTest, ThePartialFillTriggerIsTheLastListedEntryThatTheProgressReaches) {
     struct Case {
         std::vector<std::string> list;

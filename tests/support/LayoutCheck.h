@@ -82,6 +82,16 @@ public:
         return found;
     }
 
+    // The shown buttons whose label (a text child across the button) is drawn smaller than
+    // kFill of the button's height while its lines leave more than a sixth of the label's width
+    // and height unused: a short word left small on a large button. "unfilled" entries.
+    static constexpr float kFill = 0.45f;
+    static std::vector<LayoutIssue> Unfilled(const engine::GameObject& root) {
+        std::vector<LayoutIssue> found;
+        WalkButtons(root, found);
+        return found;
+    }
+
     static std::string Describe(const std::vector<LayoutIssue>& issues) {
         std::ostringstream out;
         for (const LayoutIssue& i : issues) out << i.kind << " " << i.path << ": " << i.detail << "\n";
@@ -256,6 +266,30 @@ private:
             }
         }
         for (const auto& child : object.Children()) WalkTexts(*child, found);
+    }
+
+    static void WalkButtons(const engine::GameObject& object, std::vector<LayoutIssue>& found) {
+        if (!object.ActiveInHierarchy()) return;
+        if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->Enabled()) return;
+        const engine::RectTransform* plate = object.GetRectTransform();
+        if (plate && object.GetComponent<engine::Button>())
+            for (const auto& child : object.Children()) {
+                auto* text = const_cast<engine::Text*>(child->GetComponent<engine::Text>());
+                const engine::RectTransform* rect = child->GetRectTransform();
+                if (!child->ActiveInHierarchy() || !text || !text->Enabled() || !rect || text->text.str().empty()) continue;
+                const engine::Rect own = rect->GetRect();
+                const float height = plate->GetRect().height;
+                // A caption beside an icon is no label across its button.
+                if (own.height < height / 2) continue;
+                const engine::Vec2 laid = text->CurrentLayout().size;
+                const int size = text->DrawnFontSize();
+                if (size >= kFill * height || laid.x >= own.width * 5 / 6 || laid.y >= own.height * 5 / 6) continue;
+                std::ostringstream what;
+                what << "\"" << text->text.str() << "\" at " << size << " on a button " << height << " high (lines " << laid.x << "x"
+                     << laid.y << " in " << own.width << "x" << own.height << ")";
+                found.push_back({"unfilled", PathOf(*child), what.str()});
+            }
+        for (const auto& child : object.Children()) WalkButtons(*child, found);
     }
 
     static void Walk(const engine::GameObject& object, const Aabb& screen, std::vector<Aabb> masks, bool scrolled,

@@ -20,7 +20,7 @@ ART = "art/menu/"
 
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
-from generic_popups import FILL, rect, ref  # noqa: E402
+from generic_popups import FILL, button_label_size, fit, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
 
@@ -64,9 +64,10 @@ def popup(name, components, panel_size, panel_children):
 
 # --- The main menu --------------------------------------------------------------------------
 
-def grey_button(path, key, size, pos, skin, font):
+def grey_button(path, key, size, pos, skin):
     """The play and language buttons: authored grey, the game skin colours them."""
     name = path.rsplit("/", 1)[-1]
+    font = button_label_size(size[1])
     return obj(name, rect(size=size, pos=pos), [
         {"type": "SkinableButton", "skinType": skin, "targetGraphic": ref(path + "/Background", "Root.Image"),
          "background": ref(path + "/Background", "Root.Image"), "text": ref(path + "/Label", "Root.Text")},
@@ -109,12 +110,12 @@ def main_menu():
                          {"type": "MainMenuBackground"}]),
         # Hung from the top edge: on wide screens the canvas is lower and the centre rows move up.
         image("Logo", rect([0.5, 1], [0.5, 1], [330, 220], [0, -122]), ART + "logo.png", children=[
-            text("Title", "ui_game_title", 34, rect(size=[300, 50], pos=[0, -48]), "#FFF4DCFF")]),
+            fit(text("Title", "ui_game_title", 34, rect(size=[300, 50], pos=[0, -48]), "#FFF4DCFF"))]),
         text("WelcomeText", "ui_main_menu_welcome", 38, rect([0.5, 1], [0.5, 1], [1200, 48], [0, -262]), "#FFF4DCFF"),
         obj("PlayerName", rect([0.5, 1], [0.5, 1], [1600, 70], [0, -330]),
             [{"type": "Root.Text", "text": "", "fontSize": 56, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False}]),
-        grey_button(m + "/PlayButton", "ui_play", [520, 140], [0, 60], 2, 60),
-        grey_button(m + "/LanguageButton", "ui_language", [520, 110], [0, -140], 28, 44),
+        grey_button(m + "/PlayButton", "ui_play", [520, 140], [0, 60], 2),
+        grey_button(m + "/LanguageButton", "ui_language", [520, 110], [0, -140], 28),
         round_button(m + "/ChangeProfileButton", "icon_profile.png", [0, 0], [120, 120]),
         round_button(m + "/SettingsButton", "icon_settings.png", [1, 0], [-120, 120]),
         round_button(m + "/PublisherServicesButton", "icon_journal.png", [1, 1], [-120, -120], active=False),

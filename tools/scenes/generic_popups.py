@@ -32,6 +32,28 @@ def rect(anchor_min=None, anchor_max=None, size=None, pos=None, pivot=None):
 FILL = rect([0, 0], [1, 1], [0, 0])
 
 
+def fit(label):
+    """A label at its size while it fits its rectangle; a long translation shrinks (bestFit),
+    down to half that size."""
+    comp = label["components"][0]
+    comp["bestFit"] = True
+    comp["minFontSize"] = comp["fontSize"] // 2
+    return label
+
+
+def button_label_size(height):
+    """The largest size of a label across a button `height` high: a short word ("Play") fills
+    its button, and a long translation shrinks (bestFit) to fit, down to half this size."""
+    return height // 2
+
+
+def fit_to_button(label, height):
+    """The label's text sized for a button `height` high, shrinking to fit down to half."""
+    comp = label["components"][0]
+    comp.update({"fontSize": button_label_size(height), "bestFit": True, "minFontSize": button_label_size(height) // 2})
+    return label
+
+
 def text(name, key, size, r, color="#2B2B2BFF", active=True):
     o = {"name": name, "rect": r, "components": [
         {"type": "Text", "text": key, "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False}]}
@@ -74,7 +96,7 @@ def confirmation():
     panel = p + "/Panel"
     answer = lambda n, label_name, label_key, icon_name, x, color: button(
         panel + "/" + n, rect(size=[360, 110], pos=[x, -190]), color,
-        [text(label_name, label_key, 40, rect(size=[300, 80]), "#FFFFFFFF"),
+        [fit_to_button(text(label_name, label_key, 40, rect(size=[300, 80]), "#FFFFFFFF"), 110),
          image(icon_name, rect(size=[48, 48]), "#FFFFFFFF", active=False)])
     children = [
         image("Panel", rect(size=[1200, 680]), "#F3EAD7FF", raycast=True, sprite="art/ui/panel.png"),
@@ -85,7 +107,7 @@ def confirmation():
         answer("confirmButton", "okText", "ui_yes", "optionalYesImage", 220, "#3C8D4FFF"),
         answer("declineButton", "cancelText", "ui_no", "optionalNoImage", -220, "#A8433AFF"),
         button(panel + "/returnButton", rect(size=[360, 110], pos=[0, -190]), "#4A6FA5FF",
-               [text("returnText", "ui_back", 40, rect(size=[300, 80]), "#FFFFFFFF")], active=False),
+               [fit_to_button(text("returnText", "ui_back", 40, rect(size=[300, 80]), "#FFFFFFFF"), 110)], active=False),
         {"name": "cloudSaveButtonsParent", "active": False, "rect": rect(size=[900, 120], pos=[0, -60]), "children": [
             button(panel + "/cloudSaveButtonsParent/facebookButton", rect(size=[400, 110], pos=[-220, 0]), "#3B5998FF",
                    [text("facebookText", "Facebook", 40, rect(size=[360, 80]), "#FFFFFFFF")]),

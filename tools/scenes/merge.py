@@ -331,7 +331,9 @@ def level_button():
              "_starsBackgrounds": [ref(f"{visual}/Stars/Star{i}/Slot", "SkinableImage") for i in (1, 2, 3)],
              "bonuses": [ref(f"{visual}/bonuses/Side{i}", "AwardIcon") for i in (1, 2, 3)]},
             {"type": "SelectableButton", "FrameTargetRect": ref(".", "RectTransform"), "DontRequireVisibility": True}],
-        "children": [{"name": "Visual", "rect": rect([0, 0], [1, 1], [0, 0]), "children": [
+        # Of the button's box, not stretched over its slot, which the bar narrows with its scale
+        # (the café's button, tools/scenes/tm_level_button.py).
+        "children": [{"name": "Visual", "rect": rect([0.5, 0.5], [0.5, 0.5], [150, 200]), "children": [
             part("Shadow", "level_shadow.png", [plate + 4, plate + 4], (0, plate_y - 6)),
             part("Background", "level_unlocked.png", [plate, plate], (0, plate_y)),
             part("Frame", "level_frame.png", [plate, plate], (0, plate_y)),

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
-from generic_popups import rect, ref  # noqa: E402
+from generic_popups import fit, fit_to_button, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
 ART = "art/ui/rewards/"
@@ -26,14 +26,6 @@ POPUPS = CANVAS + "/Popups"
 TEMPLATES = CANVAS + "/RewardTemplates"
 FILL = rect([0, 0], [1, 1], [0, 0])
 WHITE, INK = "#FFFFFFFF", "#4A2F1BFF"
-
-
-def fit(label):
-    """A label as large as its plate allows, a long translation shrinking to half its size."""
-    comp = label["components"][0]
-    comp["bestFit"] = True
-    comp["minFontSize"] = comp["fontSize"] // 2
-    return label
 
 
 def label(name, key, size, r, color=INK, translated=True, active=True, alignment=4):
@@ -156,9 +148,9 @@ def briefing_popup():
         picture("Preview", "slot_glow.png", rect(size=[360, 220], pos=[0, 60]), active=False),
         {"name": "MainLayout", "rect": rect(size=[900, 180], pos=[0, -170])},
         button(panel + "/BriefingPlayButton", "play_button.png", rect(size=[380, 116], pos=[0, -310]),
-               [fit(label("Label", "ui_play", 52, rect(size=[340, 100]), WHITE))]),
+               [fit_to_button(label("Label", "ui_play", 52, rect(size=[340, 100]), WHITE), 116)]),
         button(panel + "/BriefingBackButton", "counter_pill.png", rect(size=[220, 90], pos=[-420, -310]),
-               [fit(label("Label", "ui_back", 38, rect(size=[190, 74]), WHITE))]),
+               [fit_to_button(label("Label", "ui_back", 38, rect(size=[190, 74]), WHITE), 90)]),
         button(panel + "/BriefingCloseButton", "close_button.png", rect(size=[96, 96], pos=[530, 360]), []),
     ]
     return panel_popup("BriefingPopup", popup, [1160, 800], children)

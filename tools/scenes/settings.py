@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
-from generic_popups import FILL, image, rect, ref  # noqa: E402
+from generic_popups import FILL, button_label_size, image, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 from popup_animations import ANIMATOR  # noqa: E402
 
@@ -53,7 +53,10 @@ def icon(name, picture, r, active=True):
 
 
 def skin_button(path, r, skin, key, badge=None, color="#FFFFFFFF", text_size=40, active=True, extra=None):
-    """A skinned game button at path: background, translated label and an optional badge."""
+    """A skinned game button at path: background, translated label and an optional badge.
+    text_size None: the size a label across the button takes (button_label_size)."""
+    if text_size is None:
+        text_size = button_label_size(r["sizeDelta"][1])
     children = [{"name": "Background", "rect": FILL, "components": [
         {"type": "Root.Image", "sprite": BUTTON, "imageType": 1, "color": "#E9DCC0FF"}]}]
     label_rect = rect([0, 0], [1, 1], [-40, 0])
@@ -317,8 +320,8 @@ def new_profile_popup():
                       label("Placeholder", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#9A8A7599", alignment=3, translated=False),
                       label("Tip", "ui_profile_name_tip", 30, rect([0, 0], [1, 1], [-40, -10]), "#9A8A75FF", alignment=5)]},
         label("Message", "", 34, rect(size=[900, 70], pos=[0, -10]), "#B03A2EFF", translated=False),
-        skin_button(pp + "/NewProfileOkButton", rect(size=[360, 110], pos=[200, -190]), CONFIRMATION, "ui_create_profile"),
-        skin_button(pp + "/NewProfileBackButton", rect(size=[360, 110], pos=[-200, -190]), CANCEL, "ui_back"),
+        skin_button(pp + "/NewProfileOkButton", rect(size=[360, 110], pos=[200, -190]), CONFIRMATION, "ui_create_profile", text_size=None),
+        skin_button(pp + "/NewProfileBackButton", rect(size=[360, 110], pos=[-200, -190]), CANCEL, "ui_back", text_size=None),
     ]
     return {"name": "NewProfilePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
             "children": [panel("Panel", rect(size=[1100, 620]), children)]}
@@ -350,9 +353,9 @@ def change_profile_popup():
             "closeButton": [ref(pp + "/CloseButton", "SkinableButton")],
             "StartSlot": ref(pp + "/ChangeProfileOkButton", "SelectableButton")}
     children = [label("Title", "ui_change_profile_title", 56, rect(size=[1000, 90], pos=[0, 300]))] + places + [
-        skin_button(pp + "/NewProfileButton", rect(size=[330, 100], pos=[-370, -250]), NORMAL, "ui_new_profile", "icon_profile.png"),
-        skin_button(pp + "/DeleteProfileButton", rect(size=[330, 100], pos=[0, -250]), CANCEL, "ui_delete_profile"),
-        skin_button(pp + "/ChangeProfileOkButton", rect(size=[330, 100], pos=[370, -250]), CONFIRMATION, "ui_ok"),
+        skin_button(pp + "/NewProfileButton", rect(size=[330, 100], pos=[-370, -250]), NORMAL, "ui_new_profile", "icon_profile.png", text_size=None),
+        skin_button(pp + "/DeleteProfileButton", rect(size=[330, 100], pos=[0, -250]), CANCEL, "ui_delete_profile", text_size=None),
+        skin_button(pp + "/ChangeProfileOkButton", rect(size=[330, 100], pos=[370, -250]), CONFIRMATION, "ui_ok", text_size=None),
         skin_button(pp + "/CloseButton", rect(size=[84, 84], pos=[560, 330]), CLOSE, None),
     ]
     return {"name": "ChangeProfilePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
@@ -367,8 +370,8 @@ def are_you_sure_popup():
             "StartSlot": ref(pp + "/NoButton", "SelectableButton")}
     children = [label("Title", "", 46, rect(size=[900, 200], pos=[0, 110]), translated=False),
                 label("Profile", "", 52, rect(size=[900, 90], pos=[0, 0]), "#7A3B1EFF", translated=False),
-                skin_button(pp + "/YesButton", rect(size=[330, 100], pos=[200, -170]), CONFIRMATION, "ui_yes"),
-                skin_button(pp + "/NoButton", rect(size=[330, 100], pos=[-200, -170]), CANCEL, "ui_no")]
+                skin_button(pp + "/YesButton", rect(size=[330, 100], pos=[200, -170]), CONFIRMATION, "ui_yes", text_size=None),
+                skin_button(pp + "/NoButton", rect(size=[330, 100], pos=[-200, -170]), CANCEL, "ui_no", text_size=None)]
     return {"name": "AreYouSurePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
             "children": [panel("Panel", rect(size=[1000, 560]), children)]}
 

@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
+from generic_popups import fit, fit_to_button  # noqa: E402
 
 POPUPS = "UICanvas/Popups"
 POPUP = POPUPS + "/SummaryPopup"
@@ -69,14 +70,6 @@ def text(name, key, size, r, color="#FFFFFFFF", translate=True):
     return {"name": name, "rect": r, "components": comps}
 
 
-def fitted(label):
-    """A button's label: as large as its plate allows, a long translation shrinking to half."""
-    comp = label["components"][0]
-    comp["bestFit"] = True
-    comp["minFontSize"] = comp["fontSize"] // 2
-    return label
-
-
 def button(name, kind, x, picture, label_key):
     path = PANEL + "/" + name
     comp = {"type": kind, "targetGraphic": ref(path, "Root.Image"), "background": ref(path, "Root.Image"),
@@ -87,7 +80,7 @@ def button(name, kind, x, picture, label_key):
          "color": "#FFFFFFFF", "raycastTarget": True},
         comp,
         {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
-        "children": [fitted(text("Label", label_key, 48, rect([320, 90]), "#FFFFFFFF"))]}
+        "children": [fit_to_button(text("Label", label_key, 48, rect([320, 90]), "#FFFFFFFF"), 110)]}
 
 
 def star(name, x, y, size):
@@ -114,7 +107,7 @@ def popup():
              for i in range(5)]
     panel_children = [
         image("Header", rect([900, 180], [0, 400]), "ribbon.png",
-              children=[text("Title", "ui_level_complete", 66, rect([720, 120], [0, 8]))]),
+              children=[fit(text("Title", "ui_level_complete", 66, rect([720, 120], [0, 8])))]),
         image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False),
         image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False),
         {"name": "Stars", "rect": rect([1000, 400], [0, 0]), "children": [star(*s) for s in STARS]},

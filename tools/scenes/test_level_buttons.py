@@ -28,13 +28,20 @@ BUTTONS = [("café", tm_level_button.level_button, "TM_LevelButton"),
            ("workshop", workshop_button, "E_LevelButton")]
 
 
-def layout(button):
+def layout(button, scale=1.0):
+    """The parts' boxes as drawn when the bar scales the button: its slot (the button's own
+    rectangle) narrows with the scale, and the transform scales everything under it."""
     w, h = button["rect"]["sizeDelta"]
+    w *= scale
     box = (-w / 2, -h / 2, w / 2, h / 2)
     found = {"": box}
     visual = button["children"][0]
-    assert visual["rect"]["anchorMax"] == [1, 1]
-    found["Visual"] = box
+    vr = visual["rect"]
+    if vr.get("anchorMax") == [1, 1] and vr.get("anchorMin") == [0, 0]:
+        vw, vh = w + vr["sizeDelta"][0], h + vr["sizeDelta"][1]
+    else:
+        vw, vh = vr["sizeDelta"]
+    found["Visual"] = (-vw / 2, -vh / 2, vw / 2, vh / 2)
 
     def walk(node, centre, path):
         for child in node.get("children", []):
@@ -46,7 +53,7 @@ def layout(button):
             found[p] = (cx - cw / 2, cy - ch / 2, cx + cw / 2, cy + ch / 2)
             walk(child, (cx, cy), p)
     walk(visual, (0, 0), "Visual")
-    return found
+    return {k: tuple(v * scale for v in b) for k, b in found.items()}
 
 
 def names(button, row):
@@ -98,6 +105,16 @@ class LevelButtonLayoutTest(unittest.TestCase):
                     self.assertLessEqual(bonus[3], lowest_star, f"bonus {i} reaches into the stars' row")
                     for j in range(i, len(bonuses)):
                         self.assertFalse(overlap(bonus, bonuses[j]), f"bonuses {i} and {j + 1} overlap")
+
+    def test_the_stars_stay_inside_the_picture_at_every_scale_the_bar_gives(self):
+        # The level buttons' default 0.8, a large pack's current button (0.8 x 1.3) and a locked
+        # one (0.8 / 1.3): the picture and its stars shrink alike.
+        for scale in (0.8, 1.04, 0.8 / 1.3):
+            for name, make, _ in BUTTONS:
+                with self.subTest(button=name, scale=scale):
+                    r = layout(make(), scale)
+                    for i, star in enumerate([r[n] for n in names(make(), "Stars")], 1):
+                        self.assertTrue(inside(star, r["Visual"]), f"star {i} reaches past the picture: {star} in {r['Visual']}")
 
     def test_the_fields_point_at_the_objects_the_template_holds(self):
         for name, (button, component, r, _, _, _) in self.each():

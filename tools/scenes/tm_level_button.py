@@ -51,6 +51,7 @@ def award_icon(row, name, size, pos, slot_texture):
 # The 150 x 200 box stacks the plate, the stars under its rim and the bonus row under them,
 # each clear of the next and all inside the box, so the button holds at every scale the bar
 # gives it (tools/scenes/test_level_buttons.py).
+BOX = (150, 200)
 PLATE, PLATE_Y = 120, 32
 STARS = [("Star1", 36, (-40, -2)), ("Star2", 40, (0, 0)), ("Star3", 36, (40, -2))]
 STARS_AT = (0, -49)
@@ -63,9 +64,9 @@ def level_button():
     stars = f"{VISUAL}/Stars"
     bonuses = f"{VISUAL}/bonuses"
     return {
-        "name": "TM_LevelButton", "rect": at([150, 200]),
+        "name": "TM_LevelButton", "rect": at(BOX),
         "components": [
-            {"type": "LayoutElement", "preferredWidth": 150, "preferredHeight": 200},
+            {"type": "LayoutElement", "preferredWidth": BOX[0], "preferredHeight": BOX[1]},
             {"type": "SkinableButton", "skinType": 20, "transition": 0,
              "targetGraphic": ref(VISUAL + "/Background", "Root.Image"), "background": ref(VISUAL + "/Background", "Root.Image"),
              "frame": ref(VISUAL + "/Frame", "Root.Image"), "shadow": ref(VISUAL + "/Shadow", "Root.Image"),
@@ -80,7 +81,10 @@ def level_button():
              "_objectiveBackground": ref(bonuses + "/Crown/Slot", "SkinableImage")},
             {"type": "SelectableButton", "FrameTargetRect": {"ref_index": [], "component": "RectTransform"},
              "DontRequireVisibility": True}],
-        "children": [{"name": "Visual", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "children": [
+        # The bar narrows the button's slot with its scale (a locked or a large pack's button
+        # scales down), so a picture stretched over the button would shrink twice while its
+        # fixed-size stars shrink once and reach past its sides: the picture keeps the box's size.
+        "children": [{"name": "Visual", "rect": at(BOX), "children": [
             picture("Shadow", "level_shadow.png", [PLATE + 4, PLATE + 4], [0, PLATE_Y - 6]),
             picture("Background", "level_unlocked.png", [PLATE, PLATE], [0, PLATE_Y], raycast=True),
             picture("Frame", "level_frame.png", [PLATE, PLATE], [0, PLATE_Y]),
