@@ -587,20 +587,37 @@ void BubbleCanvas::AlignBubbles(bool deferToEndOfFrame) {
         rects.push_back(GetLocalRectByLocalPoint(*bubble, anchor));
     }
     AlignRects(rects, anchors, canvasR);
+    std::vector<std::vector<engine::Rect>> avoid(shown.size());
     if (!shown.empty()) {
         const auto heads = ActorHeads();
-        std::vector<std::vector<engine::Rect>> avoid(shown.size());
         for (size_t i = 0; i < shown.size(); ++i) {
             const BubbleSpeaker* speaker = shown[i]->Speaker();
+            // The body is drawn wider than the bubble's rectangle (its width offset is negative):
+            // the heads it keeps off are widened by that overhang on each side.
+            const float overhang = std::max(0.0f, -shown[i]->margins.globalWidthOffset / 2);
             for (const auto& [owner, head] : heads)
-                if (!speaker || owner != speaker->gameObject()) avoid[i].push_back(head);
+                if (!speaker || owner != speaker->gameObject())
+                    avoid[i].push_back({head.x - overhang, head.y, head.width + 2 * overhang, head.height});
         }
         KeepClearOfHeads(rects, anchors, avoid, canvasR);
     }
     for (size_t i = 0; i < shown.size(); ++i) {
+        Bubble& bubble = *shown[i];
+        const engine::Vec3 now = bubble.GetTransform().LocalPosition() - bubble.positionOffset;
         const engine::Vec2 c = rects[i].center();
-        shown[i]->SetPositions({c.x, c.y, 0}, anchors[i]);
+        bubble.SetPositions({c.x, c.y, 0}, anchors[i]);
+        if (MovesAtOnce(GetLocalRectByLocalPoint(bubble, now), rects[i], avoid[i])) {
+            bubble.GetTransform().SetLocalPosition(bubble.TargetLocalPosition());
+            bubble.UpdateTipPosition();
+        }
     }
+}
+
+bool BubbleCanvas::MovesAtOnce(const engine::Rect& now, const engine::Rect& aligned, const std::vector<engine::Rect>& heads) {
+    auto covers = [&heads](const engine::Rect& r) {
+        return std::any_of(heads.begin(), heads.end(), [&r](const engine::Rect& head) { return Overlaps(Drawn(r), head); });
+    };
+    return covers(now) && !covers(aligned);
 }
 
 }  // namespace Root
