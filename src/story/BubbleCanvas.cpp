@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "story/BubbleComponent.h"
 #include "story/BubbleSpeaker.h"
 #include "story/ROOT_TutorialManager.h"
+#include "ui/ContinuePopup.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 #include "core/Services.h"
@@ -244,13 +246,41 @@ void BubbleCanvas::ListSpeaker(BubbleSpeaker* speaker) {
     bubbleSpekers.emplace_back(speaker);
 }
 
+namespace {
+
+// Where the actors on show stand, in screen pixels: their skeletons' posed outlines.
+std::vector<engine::Rect> ActorScreenRects(engine::World& world, const engine::Camera& camera) {
+    std::vector<engine::Rect> rects;
+    for (Actor* actor : Actor::Findable(world)) {
+        if (!actor->IsAlive() || !actor->gameObject()->ActiveInHierarchy()) continue;
+        const auto* skeleton = actor->GetComponent<engine::SkeletonAnimation>();
+        if (!skeleton || !skeleton->IsActiveAndEnabled()) continue;
+        const engine::Rect local = skeleton->Bounds();
+        if (local.width <= 0 || local.height <= 0) continue;
+        const engine::Transform& t = actor->GetTransform();
+        const engine::Vec2 a = camera.WorldToScreenPoint(engine::Vec3(t.TransformPoint({local.x, local.y})));
+        const engine::Vec2 b = camera.WorldToScreenPoint(engine::Vec3(t.TransformPoint({local.x + local.width, local.y + local.height})));
+        rects.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    return rects;
+}
+
+}  // namespace
+
 Bubble* BubbleCanvas::ShowStoryBubble(BubbleSpeaker* speaker, const BubbleContent& content, Bubble::BubbleType type,
                                       Bubble::TipType tip, bool flipH, bool flipV) {
     if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->MarkStoryBubbleShown();
     if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         Popup* minigame = ui->minigamePopup1024x768.Get();
         Popup* clickToContinue = ui->clickToContinuePopup.Get();
-        if (clickToContinue && !(minigame && minigame->IsOpen())) clickToContinue->Open();
+        if (clickToContinue && !(minigame && minigame->IsOpen())) {
+            clickToContinue->Open();
+            // The prompt under the dialogue keeps off the speakers' legs at any screen shape.
+            const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
+            const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+            if (auto* prompt = dynamic_cast<ContinuePopup*>(clickToContinue); prompt && camera)
+                prompt->KeepPromptClearOf(ActorScreenRects(GetWorld(), *camera));
+        }
     }
     return ShowBubble(speaker, content, type, tip, flipH, flipV, nullptr, {0, 0, 0}, true, false);
 }
