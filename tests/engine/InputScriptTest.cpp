@@ -647,6 +647,8 @@ struct ScreenshotRun {
     int displays = 1;
     // A green canvas on a camera of the second display, which the boot activates.
     bool secondDisplayCanvas = false;
+    // A shut popup: an image under a canvas of its own that is switched off.
+    bool shutPopup = false;
 
     // Frames whose panel was drawn, and frames it was only looked at.
     struct Frames {
@@ -686,6 +688,11 @@ struct ScreenshotRun {
             flip->GetRectTransform()->SetAnchoredPosition({-260, 140});
             flip->AddComponent<Image>();
             flip->AddComponent<Button>()->onClick.Add([image] { image->color = {0, 0, 1, 1}; });
+            if (shutPopup) {
+                GameObject* popup = world.CreateObject("popup", canvas, true);
+                popup->AddComponent<Canvas>()->SetEnabled(false);
+                world.CreateObject("plate", popup, true)->AddComponent<Image>();
+            }
             auto* counter = panel->AddComponent<FrameCounter>();
             counter->frames = &frames;
             counter->raycastTarget = false;
@@ -853,10 +860,11 @@ TEST(InputScriptScreenshot, ARunThatDrawsNothingReportsTheLine) {
 namespace {
 
 // A layout line writes where the shown graphics stand on the screen, in pixels from the
-// bottom left: the red panel in the middle, the button at the top left; nothing drawn by
-// no camera adds no points.
+// bottom left: the red panel in the middle, the button at the top left; not the plate of a
+// shut popup, and with no camera no points.
 TEST(InputScriptLayout, WritesTheShownGraphicsScreenRectangles) {
     ScreenshotRun run;
+    run.shutPopup = true;
     ASSERT_EQ(run.Run("wait 0.2\nlayout panel.json\n"), 0);
     std::ifstream file(run.save / "panel.json");
     const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);

@@ -24,6 +24,9 @@ nlohmann::json Box(Vec2 a, Vec2 b) {
 
 bool Draws(const Graphic& graphic) {
     if (!graphic.IsActiveAndEnabled() || graphic.color.a <= 0.01f) return false;
+    // A canvas switched off above it draws nothing of it (a popup's own canvas while it is shut).
+    for (const GameObject* o = graphic.gameObject(); o; o = o->Parent())
+        if (const Canvas* canvas = o->GetComponent<Canvas>(); canvas && !canvas->Enabled()) return false;
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) return !text->text.empty();
     return true;
 }
