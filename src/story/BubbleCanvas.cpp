@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "story/BubbleComponent.h"
 #include "story/BubbleSpeaker.h"
 #include "story/ROOT_TutorialManager.h"
+#include "ui/ContinuePopup.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 #include "core/Services.h"
@@ -244,13 +246,41 @@ void BubbleCanvas::ListSpeaker(BubbleSpeaker* speaker) {
     bubbleSpekers.emplace_back(speaker);
 }
 
+namespace {
+
+// Where the actors on show stand, in screen pixels: their skeletons' posed outlines.
+std::vector<engine::Rect> ActorScreenRects(engine::World& world, const engine::Camera& camera) {
+    std::vector<engine::Rect> rects;
+    for (Actor* actor : Actor::Findable(world)) {
+        if (!actor->IsAlive() || !actor->gameObject()->ActiveInHierarchy()) continue;
+        const auto* skeleton = actor->GetComponent<engine::SkeletonAnimation>();
+        if (!skeleton || !skeleton->IsActiveAndEnabled()) continue;
+        const engine::Rect local = skeleton->Bounds();
+        if (local.width <= 0 || local.height <= 0) continue;
+        const engine::Transform& t = actor->GetTransform();
+        const engine::Vec2 a = camera.WorldToScreenPoint(engine::Vec3(t.TransformPoint({local.x, local.y})));
+        const engine::Vec2 b = camera.WorldToScreenPoint(engine::Vec3(t.TransformPoint({local.x + local.width, local.y + local.height})));
+        rects.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    return rects;
+}
+
+}  // namespace
+
 Bubble* BubbleCanvas::ShowStoryBubble(BubbleSpeaker* speaker, const BubbleContent& content, Bubble::BubbleType type,
                                       Bubble::TipType tip, bool flipH, bool flipV) {
     if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->MarkStoryBubbleShown();
     if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         Popup* minigame = ui->minigamePopup1024x768.Get();
         Popup* clickToContinue = ui->clickToContinuePopup.Get();
-        if (clickToContinue && !(minigame && minigame->IsOpen())) clickToContinue->Open();
+        if (clickToContinue && !(minigame && minigame->IsOpen())) {
+            clickToContinue->Open();
+            // The prompt under the dialogue keeps off the speakers' legs at any screen shape.
+            const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
+            const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+            if (auto* prompt = dynamic_cast<ContinuePopup*>(clickToContinue); prompt && camera)
+                prompt->KeepPromptClearOf(ActorScreenRects(GetWorld(), *camera));
+        }
     }
     return ShowBubble(speaker, content, type, tip, flipH, flipV, nullptr, {0, 0, 0}, true, false);
 }
@@ -587,20 +617,37 @@ void BubbleCanvas::AlignBubbles(bool deferToEndOfFrame) {
         rects.push_back(GetLocalRectByLocalPoint(*bubble, anchor));
     }
     AlignRects(rects, anchors, canvasR);
+    std::vector<std::vector<engine::Rect>> avoid(shown.size());
     if (!shown.empty()) {
         const auto heads = ActorHeads();
-        std::vector<std::vector<engine::Rect>> avoid(shown.size());
         for (size_t i = 0; i < shown.size(); ++i) {
             const BubbleSpeaker* speaker = shown[i]->Speaker();
+            // The body is drawn wider than the bubble's rectangle (its width offset is negative):
+            // the heads it keeps off are widened by that overhang on each side.
+            const float overhang = std::max(0.0f, -shown[i]->margins.globalWidthOffset / 2);
             for (const auto& [owner, head] : heads)
-                if (!speaker || owner != speaker->gameObject()) avoid[i].push_back(head);
+                if (!speaker || owner != speaker->gameObject())
+                    avoid[i].push_back({head.x - overhang, head.y, head.width + 2 * overhang, head.height});
         }
         KeepClearOfHeads(rects, anchors, avoid, canvasR);
     }
     for (size_t i = 0; i < shown.size(); ++i) {
+        Bubble& bubble = *shown[i];
+        const engine::Vec3 now = bubble.GetTransform().LocalPosition() - bubble.positionOffset;
         const engine::Vec2 c = rects[i].center();
-        shown[i]->SetPositions({c.x, c.y, 0}, anchors[i]);
+        bubble.SetPositions({c.x, c.y, 0}, anchors[i]);
+        if (MovesAtOnce(GetLocalRectByLocalPoint(bubble, now), rects[i], avoid[i])) {
+            bubble.GetTransform().SetLocalPosition(bubble.TargetLocalPosition());
+            bubble.UpdateTipPosition();
+        }
     }
+}
+
+bool BubbleCanvas::MovesAtOnce(const engine::Rect& now, const engine::Rect& aligned, const std::vector<engine::Rect>& heads) {
+    auto covers = [&heads](const engine::Rect& r) {
+        return std::any_of(heads.begin(), heads.end(), [&r](const engine::Rect& head) { return Overlaps(Drawn(r), head); });
+    };
+    return covers(now) && !covers(aligned);
 }
 
 }  // namespace Root

@@ -112,6 +112,10 @@ public:
     // so its drawn rectangle is its aligned one raised by half its height.
     static void KeepClearOfHeads(std::vector<engine::Rect>& rects, const std::vector<engine::Vec3>& anchors,
                                  const std::vector<std::vector<engine::Rect>>& heads, const engine::Rect& canvas);
+    // A bubble drawn over a head now (now: its rectangle where it stands) whose aligned place
+    // is clear of every head goes there at once instead of gliding: its glide of a second
+    // left it on the face of the cook walking to the till, and there while the guest paid.
+    static bool MovesAtOnce(const engine::Rect& now, const engine::Rect& aligned, const std::vector<engine::Rect>& heads);
     // A head's box in canvas units: under the actor's bubble point, kHeadSize world units.
     static constexpr engine::Vec2 kHeadSize{0.8f, 0.8f};
 

@@ -1,6 +1,10 @@
 #include "ui/ContinuePopup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace Root {
@@ -19,5 +23,70 @@ void ContinuePopup::Close() {
 }
 
 void ContinuePopup::Escape(bool& escapeHandled) { escapeHandled = false; }
+
+namespace {
+
+bool Meets(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && a.xMax() > b.xMin() && a.yMin() < b.yMax() && a.yMax() > b.yMin();
+}
+
+engine::Rect Around(engine::Vec2 centre, engine::Vec2 size) { return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}; }
+
+}  // namespace
+
+engine::Vec2 ContinuePopup::PromptCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 home,
+                                         const std::vector<engine::Rect>& standing) {
+    // A little air between the prompt and whoever it avoids.
+    constexpr float kGap = 10;
+    std::vector<engine::Rect> met;
+    for (const engine::Rect& r : standing)
+        if (Meets(Around(home, size), r)) met.push_back(r);
+    if (met.empty()) return home;
+    float low = met[0].yMin(), high = met[0].yMax(), left = met[0].xMin(), right = met[0].xMax();
+    for (const engine::Rect& r : met) {
+        low = std::min(low, r.yMin());
+        high = std::max(high, r.yMax());
+        left = std::min(left, r.xMin());
+        right = std::max(right, r.xMax());
+    }
+    const engine::Vec2 candidates[] = {{home.x, low - kGap - size.y / 2},
+                                       {right + kGap + size.x / 2, home.y},
+                                       {left - kGap - size.x / 2, home.y},
+                                       {home.x, high + kGap + size.y / 2}};
+    for (engine::Vec2 c : candidates) {
+        const engine::Rect at = Around(c, size);
+        if (at.xMin() < area.xMin() || at.xMax() > area.xMax() || at.yMin() < area.yMin() || at.yMax() > area.yMax()) continue;
+        if (std::none_of(standing.begin(), standing.end(), [&at](const engine::Rect& r) { return Meets(at, r); })) return c;
+    }
+    return home;
+}
+
+void ContinuePopup::KeepPromptClearOf(const std::vector<engine::Rect>& standing) {
+    engine::Text* prompt = _text.Get();
+    engine::RectTransform* rt = prompt ? prompt->gameObject()->GetRectTransform() : nullptr;
+    engine::RectTransform* own = GetGameObject().GetRectTransform();
+    if (!rt || !own) return;
+    if (!promptHomeKnown_) {
+        promptHome_ = rt->AnchoredPosition();
+        promptHomeKnown_ = true;
+    }
+    rt->SetAnchoredPosition(promptHome_);
+    // In screen pixels, as the rectangles come: the popup's area and the prompt's, as wide as
+    // its words (its rectangle spans nearly the screen).
+    const auto area = own->WorldCorners();
+    const auto shown = rt->WorldCorners();
+    const engine::Vec2 a0 = engine::WorldToScreenPointFor(*own->gameObject(), area[0]);
+    const engine::Vec2 a1 = engine::WorldToScreenPointFor(*own->gameObject(), area[2]);
+    const engine::Vec2 p0 = engine::WorldToScreenPointFor(*rt->gameObject(), shown[0]);
+    const engine::Vec2 p1 = engine::WorldToScreenPointFor(*rt->gameObject(), shown[2]);
+    const engine::Vec2 rectSize = rt->Size();
+    if (rectSize.x <= 0 || rectSize.y <= 0) return;
+    const float perUnit = (p1.x - p0.x) / rectSize.x;
+    const engine::Vec2 size{std::min(p1.x - p0.x, prompt->PreferredWidth() * perUnit), p1.y - p0.y};
+    const engine::Vec2 home = (p0 + p1) * 0.5f;
+    const engine::Vec2 centre = PromptCentre({a0.x, a0.y, a1.x - a0.x, a1.y - a0.y}, size, home, standing);
+    if (perUnit <= 0 || (centre.x == home.x && centre.y == home.y)) return;
+    rt->SetAnchoredPosition(promptHome_ + (centre - home) * (1 / perUnit));
+}
 
 }  // namespace Root

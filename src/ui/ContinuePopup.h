@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "ui/Popup.h"
 
@@ -20,6 +23,21 @@ public:
     void Close() override;
     // Leaves escapeHandled false and does nothing else.
     void Escape(bool& escapeHandled) override;
+
+    // Puts the prompt where none of these screen rectangles (pixels, y up: the actors on show)
+    // is, so it is not written over someone's legs; see PromptCentre. Each call starts from
+    // the scene's place.
+    void KeepPromptClearOf(const std::vector<engine::Rect>& standing);
+    // Where the prompt of this size goes inside area, all in one space: its own place (home)
+    // when it meets none of standing; else the first clear of all and inside the area of:
+    // just below the lowest of those it meets, just beside them on the right, on the left,
+    // just above the highest; else its own place.
+    static engine::Vec2 PromptCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 home,
+                                     const std::vector<engine::Rect>& standing);
+
+private:
+    engine::Vec2 promptHome_{};
+    bool promptHomeKnown_ = false;
 };
 
 }  // namespace Root

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,6 +58,7 @@ TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
         {"type   Zo\xC3\xAB  # the name", Kind::Type, "Zo\xC3\xAB", 0, 0, 0},
         {"screenshot shots/menu.png", Kind::Screenshot, "shots/menu.png", 0, 0, 0},
         {"screenshot /tmp/the map.png", Kind::Screenshot, "/tmp/the map.png", 0, 0, 0},
+        {"layout shots/menu.json", Kind::Layout, "shots/menu.json", 0, 0, 0},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -120,6 +123,7 @@ TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
         {"type \xED\xA0\x80", "\"type\" needs UTF-8 text"},    // a surrogate
         {"type \xF4\x90\x80\x80", "\"type\" needs UTF-8 text"},  // past U+10FFFF
         {"screenshot", "\"screenshot\" needs a file"},
+        {"layout", "\"layout\" needs a file"},
         {"drag apple1", kDragNeedsTwo},
         {"drag a b c", kDragNeedsTwo},
         {"drag \"Cell [1, 2] b", kDragNeedsTwo},   // the quote is never closed
@@ -584,12 +588,15 @@ TEST(InputScriptPlayer, TypeWithNoFocusedFieldGoesNowhereAndTheScriptGoesOn) {
 }
 
 TEST(InputScriptPlayer, ScreenshotWithoutADrawnFrameIsReportedNotTaken) {
-    ScriptWorld ui;
-    LogCapture log;
-    ui.Start("screenshot shot.png");
-    ui.RunScript();
-    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{1});
-    EXPECT_TRUE(log.Contains("Input script line 1: no frame is drawn", LogLevel::Error));
+    for (const char* line : {"screenshot shot.png", "layout shot.json"}) {
+        SCOPED_TRACE(line);
+        ScriptWorld ui;
+        LogCapture log;
+        ui.Start(line);
+        ui.RunScript();
+        EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{1});
+        EXPECT_TRUE(log.Contains("Input script line 1: no frame is drawn", LogLevel::Error));
+    }
 }
 
 // Which frames a headless run must draw for its screenshot lines: those after which the next
@@ -640,6 +647,8 @@ struct ScreenshotRun {
     int displays = 1;
     // A green canvas on a camera of the second display, which the boot activates.
     bool secondDisplayCanvas = false;
+    // A shut popup: an image under a canvas of its own that is switched off.
+    bool shutPopup = false;
 
     // Frames whose panel was drawn, and frames it was only looked at.
     struct Frames {
@@ -679,6 +688,11 @@ struct ScreenshotRun {
             flip->GetRectTransform()->SetAnchoredPosition({-260, 140});
             flip->AddComponent<Image>();
             flip->AddComponent<Button>()->onClick.Add([image] { image->color = {0, 0, 1, 1}; });
+            if (shutPopup) {
+                GameObject* popup = world.CreateObject("popup", canvas, true);
+                popup->AddComponent<Canvas>()->SetEnabled(false);
+                world.CreateObject("plate", popup, true)->AddComponent<Image>();
+            }
             auto* counter = panel->AddComponent<FrameCounter>();
             counter->frames = &frames;
             counter->raycastTarget = false;
@@ -839,6 +853,31 @@ TEST(InputScriptScreenshot, ARunThatDrawsNothingReportsTheLine) {
     EXPECT_EQ(run.Run("screenshot shot.png\n", false), 1);
     EXPECT_TRUE(log.Contains("Input script line 1: no frame is drawn", LogLevel::Error));
     EXPECT_FALSE(std::filesystem::exists(run.save / "shot.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// A layout line writes where the shown graphics stand on the screen, in pixels from the
+// bottom left: the red panel in the middle, the button at the top left; not the plate of a
+// shut popup, and with no camera no points.
+TEST(InputScriptLayout, WritesTheShownGraphicsScreenRectangles) {
+    ScreenshotRun run;
+    run.shutPopup = true;
+    ASSERT_EQ(run.Run("wait 0.2\nlayout panel.json\n"), 0);
+    std::ifstream file(run.save / "panel.json");
+    const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(layout.is_object());
+    EXPECT_EQ(layout["pixelsPerUnit"], 0);
+    std::map<std::string, std::vector<float>> rects;
+    for (const auto& e : layout["entries"]) {
+        EXPECT_EQ(e["kind"], "ui") << e.dump();
+        rects[e["path"].get<std::string>()] = e["rect"].get<std::vector<float>>();
+    }
+    EXPECT_EQ(rects["Canvas/panel"], (std::vector<float>{120, 80, 400, 200}));
+    EXPECT_EQ(rects["Canvas/flip"], (std::vector<float>{30, 300, 60, 40}));
+    EXPECT_EQ(rects.size(), 2u) << layout.dump();
 }
 
 }  // namespace

@@ -217,17 +217,23 @@ TEST(BubbleCanvas, AShowForASpeakerWithABubbleRemovesTheOldOneAtOnce) {
     EXPECT_EQ(second->CharacterLocalPosition().y, 90);
 }
 
+// The cook, an actor with her bubble point 0.8 above her, away from everyone.
+engine::GameObject* AddCook(storytest::BubbleWorld& w) {
+    engine::GameObject* cook = w.world.CreateObject("Cook");
+    cook->GetTransform().SetPosition({500, 250, 0});
+    w.world.CreateObject("BubblePoint", cook)->GetTransform().SetLocalPosition({0, 0.8f, 0});
+    cook->AddComponent<Root::Actor>();
+    cook->AddComponent<Root::BubbleSpeaker>();
+    return cook;
+}
+
 // A guest's bubble is placed when it opens; the cook who walks to the till afterwards and
 // stands with her head under it has the bubble move off her face, and nothing moves while
 // nobody is under it.
 TEST(BubbleCanvas, ABubbleMovesOffAHeadThatCameUnderItAfterItOpened) {
     storytest::BubbleWorld w;
     Root::BubbleSpeaker* guest = w.Speaker("Guest", {0, 0, 0}, 10);
-    engine::GameObject* cook = w.world.CreateObject("Cook");
-    cook->GetTransform().SetPosition({500, 250, 0});
-    w.world.CreateObject("BubblePoint", cook)->GetTransform().SetLocalPosition({0, 0.8f, 0});
-    cook->AddComponent<Root::Actor>();
-    cook->AddComponent<Root::BubbleSpeaker>();
+    engine::GameObject* cook = AddCook(w);
     Bubble* bubble = w.Show(guest, std::string("Two coffees and a slice of cake, please"));
     ASSERT_NE(bubble, nullptr);
     w.Step(3);
@@ -253,6 +259,64 @@ TEST(BubbleCanvas, ABubbleMovesOffAHeadThatCameUnderItAfterItOpened) {
     const engine::Vec3 moved = bubble->TargetLocalPosition();
     w.Step(30);
     EXPECT_EQ(bubble->TargetLocalPosition().x, moved.x) << "once clear it stays";
+}
+
+// The cook walks to the till and stops under a paying guest's bubble: each step realigns it
+// a little further, and the bubble as drawn (not only its target) is off her face as soon as
+// she stands there; at its usual glide it stayed on it while the guest paid.
+TEST(BubbleCanvas, ABubbleLeavesTheFaceOfSomeoneWhoWalkedUnderItAtOnce) {
+    storytest::BubbleWorld w;
+    Root::BubbleSpeaker* guest = w.Speaker("Guest", {0, 0, 0}, 10);
+    engine::GameObject* cook = AddCook(w);
+    Bubble* bubble = w.Show(guest, std::string("Two coffees and a slice of cake, please"));
+    ASSERT_NE(bubble, nullptr);
+    w.Step(120);
+    const engine::Vec3 placed = bubble->GetTransform().LocalPosition();
+    const engine::Vec2 size = bubble->Size();
+    auto drawnOver = [&](engine::Vec3 at) {
+        const engine::Vec3 p = bubble->GetTransform().LocalPosition();
+        return at.x > p.x - size.x / 2 && at.x < p.x + size.x / 2 && at.y > p.y && at.y < p.y + size.y;
+    };
+    // From the right, a step a frame, to a face a quarter of the bubble in from its middle.
+    const engine::Vec3 face{placed.x + size.x / 4, placed.y + size.y / 2, 0};
+    const float start = placed.x + size.x;
+    for (int i = 0; i <= 40; ++i) {
+        const float x = start + (face.x - start) * static_cast<float>(i) / 40;
+        cook->GetTransform().SetPosition({x, face.y - 0.4f, 0});
+        w.Step(1);
+    }
+    EXPECT_FALSE(drawnOver(face)) << "the bubble is still drawn over the cook's face";
+    EXPECT_EQ(bubble->CharacterLocalPosition().y, 10) << "its tip still aims at the guest";
+    const engine::Vec3 clear = bubble->GetTransform().LocalPosition();
+    w.StepSeconds(1);
+    EXPECT_EQ(bubble->GetTransform().LocalPosition().x, clear.x) << "once clear it stays";
+}
+
+// Which bubbles move at once: one drawn over a head whose new place is clear of every head;
+// not one that is clear already, nor one that would still cover a head where it goes.
+TEST(BubbleCanvas, OnlyABubbleLeavingAFaceForAClearPlaceMovesAtOnce) {
+    const engine::Rect head{100, 140, 40, 40};
+    // Aligned rectangles; each is drawn standing on its place, raised by half its height.
+    const engine::Rect over{60, 100, 100, 60};     // drawn x 60..160, y 130..190: over the head
+    const engine::Rect beside{-50, 100, 100, 60};  // right edge at 50
+    const engine::Rect stillOver{80, 110, 100, 60};
+    struct Case {
+        const char* label;
+        engine::Rect now, aligned;
+        std::vector<engine::Rect> heads;
+        bool atOnce;
+    };
+    const std::vector<Case> cases = {
+        {"over a face, going beside it", over, beside, {head}, true},
+        {"beside it and staying", beside, beside, {head}, false},
+        {"over a face, going to another place over it", over, stillOver, {head}, false},
+        {"over a face, going beside it onto another", over, beside, {head, {0, 140, 40, 40}}, false},
+        {"no heads at all", over, beside, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Root::BubbleCanvas::MovesAtOnce(c.now, c.aligned, c.heads), c.atOnce);
+    }
 }
 
 TEST(Bubble, HideAndShowDoNothingTwiceAndRemoveWhenClosed) {

@@ -488,3 +488,36 @@ TEST_F(ScrollRectPopupTest, MovingToATargetTakesATenthOfASecondOfRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where "Tap to continue" goes on an 800 x 600 screen (y up) for a prompt of 200 x 30 whose
+// own place is centred 120 up: it stays when nobody stands there, else it goes under, beside
+// or above whoever it would be written over, the first of those that is clear and on screen.
+TEST(ContinuePopupPrompt, ThePromptKeepsOffWhereActorsStand) {
+    const engine::Rect screen{0, 0, 800, 600};
+    const engine::Vec2 size{200, 30};
+    const engine::Vec2 home{400, 120};
+    struct Case {
+        const char* label;
+        std::vector<engine::Rect> standing;
+        engine::Vec2 expected;
+    };
+    const std::vector<Case> cases = {
+        {"nobody there", {}, home},
+        {"someone aside of it", {{40, 20, 60, 200}}, home},
+        {"legs under it, feet high enough: below them", {{370, 80, 60, 300}}, {400, 55}},
+        {"feet near the bottom: beside them on the right", {{370, 20, 60, 300}}, {540, 120}},
+        {"someone on the right too: on the left", {{370, 20, 60, 300}, {560, 20, 60, 300}}, {260, 120}},
+        {"a crowd along the bottom: above the tallest it meets", {{0, 0, 800, 150}}, {400, 175}},
+        {"nowhere clear: its own place", {{0, 0, 800, 600}}, home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const engine::Vec2 got = Root::ContinuePopup::PromptCentre(screen, size, home, c.standing);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x);
+        EXPECT_FLOAT_EQ(got.y, c.expected.y);
+    }
+}
+
+}  // namespace

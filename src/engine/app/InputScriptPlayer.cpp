@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/app/DrawnLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -179,34 +180,55 @@ void InputScriptPlayer::SetScreenshotTaker(ScreenshotTaker taker, std::filesyste
     screenshotFolder_ = std::move(folder);
 }
 
+std::optional<std::filesystem::path> InputScriptPlayer::OutputFile(const InputScriptAction& action, const std::string& what) {
+    // A script is outside input: what it writes stays inside the save folder.
+    const std::optional<std::filesystem::path> inside = Paths::JoinInside(screenshotFolder_, action.name);
+    if (!inside) {
+        Fail(action, what + " " + action.name + " is not a file inside the save folder");
+        return std::nullopt;
+    }
+    const std::filesystem::path& file = *inside;
+    // Named before the file is written, so the report says what is wrong with the path.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        Fail(action, what + " " + file.string() + " is a folder");
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        Fail(action, what + " folder " + folder.string() + " does not exist");
+        return std::nullopt;
+    }
+    return file;
+}
+
 void InputScriptPlayer::TakeScreenshot(const InputScriptAction& action) {
     if (!screenshots_) {
         Fail(action, "no frame is drawn in this run to take a screenshot of");
         return;
     }
-    // A script is outside input: what it writes stays inside the save folder.
-    const std::optional<std::filesystem::path> inside = Paths::JoinInside(screenshotFolder_, action.name);
-    if (!inside) {
-        Fail(action, "screenshot " + action.name + " is not a file inside the save folder");
+    const std::optional<std::filesystem::path> file = OutputFile(action, "screenshot");
+    if (!file) return;
+    if (!screenshots_(file->string())) {
+        Fail(action, "screenshot could not be written to " + file->string());
         return;
     }
-    const std::filesystem::path& file = *inside;
-    // Named before SDL is asked, so the report says what is wrong with the path.
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        Fail(action, "screenshot " + file.string() + " is a folder");
+    Played(action, "screenshot " + file->string());
+}
+
+void InputScriptPlayer::WriteLayout(const InputScriptAction& action) {
+    // The layout is that of a drawn frame: a run that draws nothing has none to tell.
+    if (!screenshots_) {
+        Fail(action, "no frame is drawn in this run to write the layout of");
         return;
     }
-    const std::filesystem::path folder = file.parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        Fail(action, "screenshot folder " + folder.string() + " does not exist");
+    const std::optional<std::filesystem::path> file = OutputFile(action, "layout");
+    if (!file) return;
+    if (!WriteDrawnLayout(world_, *file)) {
+        Fail(action, "layout could not be written to " + file->string());
         return;
     }
-    if (!screenshots_(file.string())) {
-        Fail(action, "screenshot could not be written to " + file.string());
-        return;
-    }
-    Played(action, "screenshot " + file.string());
+    Played(action, "layout " + file->string());
 }
 
 void InputScriptPlayer::Begin() {
@@ -249,6 +271,9 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
             return true;
         case Kind::Screenshot:
             TakeScreenshot(action);
+            return true;
+        case Kind::Layout:
+            WriteLayout(action);
             return true;
         case Kind::Tap:
             Press(input, {action.x, action.y});
@@ -369,7 +394,8 @@ bool InputScriptPlayer::ScreenshotMayBeDue() const {
     if (release_ || (!failed_.empty() && world_.IsHeadless())) return false;
     for (size_t i = next_; i < script_.actions.size(); ++i) {
         switch (script_.actions[i].kind) {
-            case Kind::Screenshot: return true;
+            case Kind::Screenshot:
+            case Kind::Layout: return true;
             case Kind::Wait:
             case Kind::ClickIf: continue;
             case Kind::Stick:

@@ -72,6 +72,10 @@ private:
     void Fail(const InputScriptAction& action, const std::string& why);
     void Played(const InputScriptAction& action, const std::string& what);
     void TakeScreenshot(const InputScriptAction& action);
+    void WriteLayout(const InputScriptAction& action);
+    // The file a screenshot or layout line names, inside the save folder; nullopt (the line
+    // failed) when it cannot be written there.
+    std::optional<std::filesystem::path> OutputFile(const InputScriptAction& action, const std::string& what);
     void Begin();
 
     World& world_;

@@ -128,9 +128,9 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         }
     }
     const bool scriptShoots = script && std::any_of(script->actions.begin(), script->actions.end(), [](const InputScriptAction& a) {
-        return a.kind == InputScriptAction::Kind::Screenshot;
+        return a.kind == InputScriptAction::Kind::Screenshot || a.kind == InputScriptAction::Kind::Layout;
     });
-    // Headless screenshots draw off-screen.
+    // Headless screenshots (and layouts, which are of a drawn frame) draw off-screen.
     if (headless && (!options.screenshot.empty() || scriptShoots) && presenters) {
         window = presenters();
         if (window && !window->Open(options.width, options.height, "Story Game", true)) window.reset();

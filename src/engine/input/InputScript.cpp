@@ -141,6 +141,13 @@ InputScript InputScript::Parse(std::string_view text) {
                 continue;
             }
             action.name = std::string(line);
+        } else if (verb == "layout") {
+            action.kind = InputScriptAction::Kind::Layout;
+            if (line.empty()) {
+                fail("\"layout\" needs a file");
+                continue;
+            }
+            action.name = std::string(line);
         } else if (verb == "click-if") {
             action.kind = InputScriptAction::Kind::ClickIf;
             const std::string_view seconds = LastWord(line);

@@ -25,14 +25,16 @@ namespace engine {
 //                          input would (the rest of the line, trimmed); with none, nothing
 //   screenshot FILE        write a PNG of the frame last drawn; a relative FILE is taken from
 //                          the run's save folder, where its log is
+//   layout FILE            write what the frame last drawn shows, as screen rectangles in JSON
+//                          (engine/app/DrawnLayout.h), named as a screenshot is
 //   drag FROM TO           wait for FROM as click does; press at its centre, move to the centre
 //                          of the active object TO over kDragSeconds of game time, release.
 //                          A name with blanks goes in double quotes ("Cell [1, 2]")
 struct InputScriptAction {
-    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot, Drag };
+    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot, Drag, Layout };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based, for reports
-    std::string name;      // click, click-if, key, pad, drag's FROM; the text of type, the file of screenshot
+    std::string name;      // click, click-if, key, pad, drag's FROM; the text of type, the file of screenshot and layout
     std::string target;    // drag's TO
     float seconds = 0;     // click-if, wait, stick
     float x = 0, y = 0;    // tap, stick
