@@ -6,6 +6,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutNow.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -255,6 +256,16 @@ struct FollowFixture {
         EXPECT_NEAR(c.Size().x, LayoutPreferredSize(c, 0), 0.02f) << "caption";
         EXPECT_NEAR(c.Size().y, LayoutPreferredSize(c, 1), 0.02f) << "caption";
     }
+    // What the kept layout left is what a layout made from nothing gives: a fresh pass over
+    // the whole canvas moves no rectangle.
+    void ExpectSameAsAFreshPass() const {
+        std::vector<std::pair<GameObject*, Rect>> before;
+        ui.canvas->ForEachInTree([&](GameObject& o) {
+            if (o.GetRectTransform()) before.emplace_back(&o, ScreenRect(&o));
+        });
+        LayoutNow(*ui.canvas->GetRectTransform());
+        for (auto& [o, r] : before) ExpectRect(ScreenRect(o), r, o->Name() + " after a fresh pass");
+    }
 };
 
 struct FollowCase {
@@ -273,6 +284,7 @@ TEST_P(LayoutFollows, TheChangeOnTheNextFrame) {
     GetParam().change(f);
     f.ui.Step();
     f.ExpectLaidOut();
+    f.ExpectSameAsAFreshPass();
     f.ui.Step();  // and it stays
     f.ExpectLaidOut();
 }
@@ -288,6 +300,20 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"font", [](FollowFixture& f) { f.label->font = "DejaVuSansCondensed"; }},
         FollowCase{"caption's text", [](FollowFixture& f) { f.caption->text = "A caption\nof two lines"; }},
         FollowCase{"caption's font size", [](FollowFixture& f) { f.caption->fontSize = 40; }},
+        FollowCase{"caption's line spacing", [](FollowFixture& f) {
+                       f.caption->text = "Two\nlines";
+                       f.ui.Step();
+                       f.caption->lineSpacing = 2;
+                   }},
+        FollowCase{"caption's rich text switched off", [](FollowFixture& f) {
+                       f.caption->text = "<b>Bold</b> caption";
+                       f.ui.Step();
+                       f.caption->richText = false;
+                   }},
+        FollowCase{"label fitted to its box", [](FollowFixture& f) { f.label->bestFit = true; }},
+        FollowCase{"the language's font", [](FollowFixture& f) {
+                       FontLibrary::Of(f.ui.world).SetDefaultFamily("DejaVuSansMono");
+                   }},
         FollowCase{"sprite", [](FollowFixture& f) { f.icon->sprite.texture = "art/ui/sheet.png"; }},
         FollowCase{"sprite removed", [](FollowFixture& f) { f.icon->sprite = Sprite{}; }},
         FollowCase{"sprite's pixels per unit", [](FollowFixture& f) { f.icon->sprite.pixelsPerUnit = 50; }},
@@ -296,7 +322,15 @@ INSTANTIATE_TEST_SUITE_P(
                        f.icon->sprite.border = {30, 0, 40, 0};
                        f.icon->type = Image::Type::Sliced;
                    }},
+        FollowCase{"sprite's pixels per unit multiplier",
+                   [](FollowFixture& f) {
+                       f.icon->sprite.border = {30, 0, 40, 0};
+                       f.icon->type = Image::Type::Sliced;
+                       f.ui.Step();
+                       f.icon->pixelsPerUnitMultiplier = 0.5f;
+                   }},
         FollowCase{"layout element", [](FollowFixture& f) { f.box->preferredWidth = 120; }},
+        FollowCase{"layout element's minimum over its preferred width", [](FollowFixture& f) { f.box->minWidth = 150; }},
         FollowCase{"layout element ignores layout", [](FollowFixture& f) { f.box->ignoreLayout = true; }},
         FollowCase{"child deactivated", [](FollowFixture& f) { f.label->GetGameObject().SetActive(false); }},
         FollowCase{"text switched off", [](FollowFixture& f) { f.label->SetEnabled(false); }},
@@ -345,6 +379,104 @@ TEST(UiLayout, ChangesOutsideWhatATreeMeasuresLayNothingOut) {
         EXPECT_EQ(canvas.LayoutPasses() > before, c.relayout);
     }
     f.ExpectLaidOut();
+}
+
+// A source that counts how often it is measured; its stamp moves only when told to.
+class CountedSource : public Component, public LayoutSource {
+public:
+    float width = 40;
+    uint64_t stamp = 1;
+    mutable int measured = 0;
+    float PreferredSize(int axis) const override {
+        ++measured;
+        return axis == 0 ? width : 30;
+    }
+    uint64_t SizesStamp() const override { return stamp; }
+};
+
+TEST(UiLayout, SourcesAreMeasuredOnlyWhenTheirStampsMove) {
+    LinearFixture f({400, 100});
+    auto* h = f.group->AddComponent<HorizontalLayoutGroup>();
+    h->childControlWidth = true;
+    h->childForceExpandWidth = false;
+    auto* source = f.kids[0]->AddComponent<CountedSource>();
+    Text* label = f.kids[1]->AddComponent<Text>();
+    label->text = "Hi";
+    const Canvas& canvas = *f.ui.canvas->GetComponent<Canvas>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool measured, relayout;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, false},
+        {"the same text again", [&] { label->text = std::string("Hi"); }, false, false},
+        {"a child moved by hand", [&] { f.kids[2]->GetRectTransform()->SetAnchoredPosition({3, 4}); }, false, true},
+        {"the stamp, with the same sizes", [&] { ++source->stamp; }, true, false},
+        {"the stamp and the width", [&] { ++source->stamp, source->width = 70; }, true, true},
+        {"a new meaning of font names", [&] { FontLibrary::Of(f.ui.world).SetDefaultFamily("DejaVuSansMono"); }, true, true},
+        {"nothing at the end", [] {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.ui.Step(2);
+        const uint64_t before = canvas.LayoutPasses();
+        const int measuredBefore = source->measured;
+        c.change();
+        f.ui.Step();
+        EXPECT_EQ(canvas.LayoutPasses() > before, c.relayout);
+        // A pass measures every source it reads, so only frames without one show the stamps at work.
+        if (!c.relayout) {
+            EXPECT_EQ(source->measured > measuredBefore, c.measured);
+        }
+    }
+    EXPECT_NEAR(ScreenRect(f.kids[0]).width, 70, 0.02f);
+}
+
+// A text's and an image's stamps move with what sizes them, and with nothing else.
+TEST(UiLayout, StampsMoveWithWhatSizesASource) {
+    UiWorld ui;
+    Text* text = ui.Box("Text", {0, 0}, {200, 40})->AddComponent<Text>();
+    text->text = "Words";
+    Image* image = ui.Picture("Image", {0, 60}, {50, 50});
+    image->sprite.texture = "art/ui/knob.png";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const LayoutSource* source;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the same text", [&] { text->text = "Words"; }, text, false},
+        {"the text's colour", [&] { text->color = Color::Black(); }, text, false},
+        {"the text's outline", [&] { text->effects.outlineWidth = 2; }, text, false},
+        {"another text", [&] { text->text = "Other words"; }, text, true},
+        {"text appended", [&] { text->text += "!"; }, text, true},
+        {"font", [&] { text->font = "DejaVuSansMono"; }, text, true},
+        {"font size", [&] { text->fontSize = 31; }, text, true},
+        {"font style", [&] { text->fontStyle = kFontBold; }, text, true},
+        {"wrapping", [&] { text->wrap = false; }, text, true},
+        {"line spacing", [&] { text->lineSpacing = 1.5f; }, text, true},
+        {"rich text", [&] { text->richText = false; }, text, true},
+        {"best fit", [&] { text->bestFit = true; }, text, true},
+        {"the image's colour", [&] { image->color = Color::Black(); }, image, false},
+        {"the image's fill", [&] { image->fillAmount = 0.5f; }, image, false},
+        {"the same sprite", [&] { image->sprite.texture = std::string("art/ui/knob.png"); }, image, false},
+        {"another sprite", [&] { image->sprite.texture = "art/ui/star.png"; }, image, true},
+        {"no sprite", [&] { image->sprite = Sprite{}; }, image, true},
+        {"a sprite again", [&] { image->sprite.texture = "art/ui/panel.png"; }, image, true},
+        {"sprite border", [&] { image->sprite.border = {4, 4, 4, 4}; }, image, true},
+        {"sprite's pixels per unit", [&] { image->sprite.pixelsPerUnit = 50; }, image, true},
+        {"image type", [&] { image->type = Image::Type::Sliced; }, image, true},
+        {"pixels per unit multiplier", [&] { image->pixelsPerUnitMultiplier = 2; }, image, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = c.source->SizesStamp();
+        EXPECT_EQ(c.source->SizesStamp(), before);  // asking again moves nothing
+        c.change();
+        EXPECT_EQ(c.source->SizesStamp() != before, c.moves);
+    }
 }
 
 TEST(UiLayout, ACanvasWithoutGroupsOrFittersNeverLaysOut) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/render/DrawList.h"
@@ -17,6 +19,28 @@ public:
     virtual float FlexibleSize(int /*axis*/) const { return -1; }
     // Higher priority wins over the others' values on the same object.
     virtual int LayoutPriority() const { return 0; }
+    // Moves whenever the sizes above may have changed, other than through the source's own
+    // rectangle (which a kept layout watches itself): a kept layout compares it between
+    // passes instead of measuring the source again.
+    virtual uint64_t SizesStamp() const = 0;
+};
+
+// A stamp that moves whenever the key it is handed differs from the last one: how a source
+// whose settings are plain fields gives its SizesStamp.
+template <class Key>
+class KeyStamp {
+public:
+    uint64_t For(const Key& key) {
+        if (stamp_ == 0 || !(key == key_)) {
+            key_ = key;
+            ++stamp_;
+        }
+        return stamp_;
+    }
+
+private:
+    Key key_{};
+    uint64_t stamp_ = 0;
 };
 
 // Kind bits of the UI's types (Component::KindBits), for the canvas walk and the layout

@@ -38,6 +38,11 @@ float Image::PreferredSize(int axis) const {
     return axis == 0 ? s.x : s.y;
 }
 
+uint64_t Image::SizesStamp() const {
+    const Vec2 resolved = sprite.Empty() ? Vec2{} : Resolved().size;
+    return sizesStamp_.For({type, pixelsPerUnitMultiplier, sprite.pixelsPerUnit, sprite.border, resolved});
+}
+
 void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
     Color c = DrawColor();
     if (sprite.Empty()) {

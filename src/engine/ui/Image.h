@@ -34,8 +34,17 @@ public:
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
     float FlexibleSize(int /*axis*/) const override { return -1; }
+    uint64_t SizesStamp() const override;
 
 private:
+    struct SizesKey {
+        Type type;
+        float multiplier, pixelsPerUnit;
+        engine::Rect border;
+        Vec2 resolved;  // the sprite's pixels, as resolved now (zero without a sprite)
+        bool operator==(const SizesKey&) const = default;
+    };
+    mutable KeyStamp<SizesKey> sizesStamp_;
     const ResolvedSprite& Resolved() const;
     void DrawSimple(DrawContext& ctx, engine::Rect rect, const ResolvedSprite& rs, Color c);
     void DrawSliced(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);

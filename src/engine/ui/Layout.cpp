@@ -9,6 +9,7 @@
 #include "engine/io/JsonReader.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Font.h"
 #include "engine/ui/LayoutTree.h"
 
 namespace engine {
@@ -103,6 +104,9 @@ struct LayoutTree::Node {
     std::vector<LayoutChild> items;  // the same children as the group sees them
     Sizes sizes[2];
     Sizes leafSizes[2];  // as of the last pass, kept only where read
+    // The leaf sources' SizesStamps added up, as of their last measuring: stamps only grow,
+    // so the sum moves whenever one of them does.
+    uint64_t leafStamp = 0;
     LayoutSettingsKey settings;  // of the group and the fitter, as of the last pass
     // Whether a pass reads its sizes: a group places it, or its own fitter sizes it. Whatever
     // the others report changes nothing, so they are not asked between passes.
@@ -193,18 +197,30 @@ void LayoutTree::Rebuild(RectTransform& root) {
     built_ = true;
 }
 
-bool LayoutTree::SourcesChanged() const {
+namespace {
+uint64_t StampOf(const std::vector<LayoutSource*>& sources) {
+    uint64_t sum = 0;
+    for (const LayoutSource* s : sources) sum += s->SizesStamp();
+    return sum;
+}
+
+bool SameSizes(const Sizes& a, const Sizes& b) { return a.min == b.min && a.preferred == b.preferred && a.flexible == b.flexible; }
+}  // namespace
+
+bool LayoutTree::SourcesChanged(bool measureAll) {
     for (int i : controllers_) {
         const Node& n = nodes_[static_cast<size_t>(i)];
         if (!(SettingsOf(n.group, n.fitter) == n.settings)) return true;
     }
+    // A source whose stamp stands still reports what it did: only the others are measured, and
+    // a pass runs only when what they report now differs (a counter's digits of one width).
     for (int i : watched_) {
-        const Node& n = nodes_[static_cast<size_t>(i)];
-        for (int axis = 0; axis < 2; ++axis) {
-            Sizes s = SizesOf(n.leafSources, axis);
-            const Sizes& was = n.leafSizes[axis];
-            if (s.min != was.min || s.preferred != was.preferred || s.flexible != was.flexible) return true;
-        }
+        Node& n = nodes_[static_cast<size_t>(i)];
+        const uint64_t stamp = StampOf(n.leafSources);
+        if (stamp == n.leafStamp && !measureAll) continue;
+        n.leafStamp = stamp;
+        for (int axis = 0; axis < 2; ++axis)
+            if (!SameSizes(SizesOf(n.leafSources, axis), n.leafSizes[axis])) return true;
     }
     return false;
 }
@@ -261,6 +277,7 @@ void LayoutTree::Remember() {
     for (int i : watched_) {
         Node& n = nodes_[static_cast<size_t>(i)];
         for (int axis = 0; axis < 2; ++axis) n.leafSizes[axis] = SizesOf(n.leafSources, axis);
+        n.leafStamp = StampOf(n.leafSources);
     }
     for (int i : controllers_) {
         Node& n = nodes_[static_cast<size_t>(i)];
@@ -269,6 +286,7 @@ void LayoutTree::Remember() {
     for (Node& n : nodes_) n.rectState = StateOf(*n.rect);
     World& world = root_->GetGameObject().GetWorld();
     rectStamp_ = world.RectStamp();
+    fontGeneration_ = FontLibrary::Of(world).Generation();
     rootRect_ = root_->GetRect();
 }
 
@@ -286,14 +304,22 @@ void LayoutTree::Update(RectTransform& root) {
         dirty = true;
     }
     if (!anyController_) return;
-    // Rectangles elsewhere in the world move every frame; only this tree's own count.
-    dirty = dirty || (world.RectStamp() != rectStamp_ && RectsChanged()) || SourcesChanged();
+    // Rectangles elsewhere in the world move every frame; only this tree's own count. A new
+    // meaning of font names (the language's font) may resize every text.
+    const uint64_t fonts = FontLibrary::Of(world).Generation();
+    const bool fontsChanged = fonts != fontGeneration_;
+    fontGeneration_ = fonts;
+    dirty = dirty || (world.RectStamp() != rectStamp_ && RectsChanged()) || SourcesChanged(fontsChanged);
     if (!dirty) {
         rectStamp_ = world.RectStamp();
         return;
     }
     Pass();
     Remember();
+}
+
+uint64_t LayoutElement::SizesStamp() const {
+    return stamp_.For({{minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight}});
 }
 
 float LayoutMinSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).min; }

@@ -36,6 +36,14 @@ public:
     float PreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
     float FlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int LayoutPriority() const override { return 1; }
+    uint64_t SizesStamp() const override;
+
+private:
+    struct Key {
+        float v[6];
+        bool operator==(const Key&) const = default;
+    };
+    mutable KeyStamp<Key> stamp_;
 };
 
 struct LayoutChild {
@@ -63,6 +71,8 @@ public:
     float MinSize(int axis) const override { return totalMin_[axis]; }
     float PreferredSize(int axis) const override { return totalPreferred_[axis]; }
     float FlexibleSize(int axis) const override { return totalFlexible_[axis]; }
+    // Its sizes are what a pass computes from its children, never kept between passes.
+    uint64_t SizesStamp() const override { return 0; }
 
     // Computes the totals along an axis from the children's sizes.
     virtual void Calculate(int axis, const std::vector<LayoutChild>& children) = 0;

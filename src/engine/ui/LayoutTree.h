@@ -12,8 +12,10 @@ class RectTransform;
 // top-down, then heights the same way (so wrapped text knows its width). The node list is rebuilt when the
 // canvas's own subtree changes (its root's TreeStamp); a pass runs only after a rebuild, a change of one of the tree's own
 // rectangles, or a change in what a node reports as its sizes (text, sprite, layout element
-// settings) where a group or fitter reads them. A tree without layout groups or content size
-// fitters costs nothing per frame.
+// settings) where a group or fitter reads them. Between passes a node is measured again only
+// when its sources' SizesStamps moved (or font names took another meaning), so an unchanged
+// text costs a stamp's check. A tree without layout groups or content size fitters costs
+// nothing per frame.
 class LayoutTree {
 public:
     LayoutTree();
@@ -35,7 +37,9 @@ private:
     struct Node;
     void Rebuild(RectTransform& root);
     int Add(RectTransform& rt, bool placed);
-    bool SourcesChanged() const;
+    // Whether a group's or fitter's settings or what a watched source reports changed; a source
+    // is measured only when its SizesStamp moved, or every one when measureAll.
+    bool SourcesChanged(bool measureAll);
     bool RectsChanged() const;
     void Pass();
     void Remember();
@@ -45,7 +49,7 @@ private:
     std::vector<int> controllers_;  // nodes with a group or a fitter
     RectTransform* root_ = nullptr;
     Rect rootRect_{};
-    uint64_t treeGeneration_ = 0, rectStamp_ = 0;
+    uint64_t treeGeneration_ = 0, rectStamp_ = 0, fontGeneration_ = 0;
     bool built_ = false, anyController_ = false;
     uint64_t passes_ = 0;
 };

@@ -100,6 +100,12 @@ float Text::PreferredSize(int axis) const {
     return axis == 0 ? self->PreferredWidth() : self->PreferredHeight();
 }
 
+uint64_t Text::SizesStamp() const {
+    auto* self = const_cast<Text*>(this);  // keeping the settings changes nothing the text shows
+    self->KeepSettings();
+    return sizesStamp_.For({text.Stamp(), settingsStamp_});
+}
+
 void Text::Populate(DrawContext& ctx, const engine::Rect& rect) {
     if (text.empty()) return;
     const TextLayout& layout = CurrentLayout();

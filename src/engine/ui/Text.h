@@ -42,8 +42,16 @@ public:
     float MinSize(int /*axis*/) const override { return 0; }
     float PreferredSize(int axis) const override;
     float FlexibleSize(int /*axis*/) const override { return -1; }
+    // Moves with the text's characters and its settings; the fonts' generation, which every
+    // text shares, is watched by the layout as a whole.
+    uint64_t SizesStamp() const override;
 
 private:
+    struct SizesKey {
+        uint64_t text, settings;
+        bool operator==(const SizesKey&) const = default;
+    };
+    mutable KeyStamp<SizesKey> sizesStamp_;
     float Width() const;
     // Settings() as of the last change to the fields, and a stamp that moves with them, so
     // the kept layouts (asked for several times a frame) are checked without copying them.
