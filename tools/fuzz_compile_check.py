@@ -7,7 +7,8 @@ without generating code, so the fuzz build cannot rot while the ordinary build u
 
 Units with the same flags are checked N at a time, as one file that includes them, so the
 headers they share are parsed once per batch instead of once per unit. The g++ build already
-compiles each unit alone (a unit cannot lean on its batch neighbours' includes unseen); a batch
+compiles each unit alone (a unit cannot lean on its batch neighbours' includes unseen, though
+its library's precompiled headers come first; here there are none); a batch
 that fails is halved until its units pass, so names that two units both keep to themselves
 (anonymous namespaces, using-directives) are not taken for errors: only a unit that fails alone
 is reported.
@@ -125,6 +126,9 @@ def main():
         "-DCMAKE_CXX_COMPILER=" + clang, "-DCMAKE_BUILD_TYPE=Debug", "-DGAME_FUZZ=ON", "-DGAME_SANITIZE=ON",
         "-DGAME_BUILD_TESTS=OFF", "-DGAME_BUILD_BENCH=OFF", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
         "-DCMAKE_CXX_COMPILER_LAUNCHER=",
+        # Each unit is checked with its own includes alone: a precompiled header would need
+        # building first, and would hide an include a unit forgot.
+        "-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON",
     ]
     done = subprocess.run(configure, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if done.returncode != 0:
