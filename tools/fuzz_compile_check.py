@@ -4,6 +4,11 @@ targets (tools/fuzz.sh's configuration) and has clang check every translation un
 without generating code, so the fuzz build cannot rot while the ordinary build uses g++.
 
     tools/fuzz_compile_check.py SOURCE_DIR SCRATCH_DIR [-j JOBS] [--batch N]
+                                [--configure-only | --part K/N]
+
+--configure-only configures SCRATCH_DIR and stops; --part K/N then checks the K-th of N equal
+shares of the batches in a tree configured before, so the suite can run the shares side by side
+as single-slot entries instead of one entry that waits for several free slots at once.
 
 Units with the same flags are checked N at a time, as one file that includes them, so the
 headers they share are parsed once per batch instead of once per unit. The g++ build already
@@ -88,6 +93,22 @@ def make_batches(entries, size):
     return batches
 
 
+def part_of(batches, part):
+    """The K-th of N shares (K from 0), dealt round-robin so each share gets units of every size."""
+    k, n = part
+    return [batch for i, batch in enumerate(batches) if i % n == k]
+
+
+def parse_part(text):
+    try:
+        k, n = (int(v) for v in text.split("/"))
+    except ValueError:
+        raise argparse.ArgumentTypeError("a part is K/N, e.g. 0/4")
+    if n < 1 or not 0 <= k < n:
+        raise argparse.ArgumentTypeError(f"part {text}: K must be at least 0 and less than N")
+    return (k, n)
+
+
 def check_batch(batch, folder):
     """Checks the units as one file; a batch that fails is halved until the units that fail alone
     are found (two neighbours' private names can clash in one file without either being wrong)."""
@@ -108,21 +129,10 @@ def check_batch(batch, folder):
     return check_batch((name + "a", members[:half]), folder) + check_batch((name + "b", members[half:]), folder)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("source")
-    parser.add_argument("scratch")
-    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
-    parser.add_argument("--batch", type=int, default=16, help="units checked together (1: each alone)")
-    options = parser.parse_args()
-
-    clang = find_clang()
-    if not clang:
-        print("clang++ is not installed (scripts/packages.txt names it)")
-        return 2
-    os.makedirs(options.scratch, exist_ok=True)
-    configure = [
-        "cmake", "-S", options.source, "-B", options.scratch, "-G", "Ninja",
+def configure(source, scratch, clang):
+    os.makedirs(scratch, exist_ok=True)
+    command = [
+        "cmake", "-S", source, "-B", scratch, "-G", "Ninja",
         "-DCMAKE_CXX_COMPILER=" + clang, "-DCMAKE_BUILD_TYPE=Debug", "-DGAME_FUZZ=ON", "-DGAME_SANITIZE=ON",
         "-DGAME_BUILD_TESTS=OFF", "-DGAME_BUILD_BENCH=OFF", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
         "-DCMAKE_CXX_COMPILER_LAUNCHER=",
@@ -130,30 +140,62 @@ def main():
         # building first, and would hide an include a unit forgot.
         "-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON",
     ]
-    done = subprocess.run(configure, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if done.returncode != 0:
         print(done.stdout)
         print("the fuzz configuration does not configure")
+        return False
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("source")
+    parser.add_argument("scratch")
+    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--batch", type=int, default=16, help="units checked together (1: each alone)")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--configure-only", action="store_true")
+    mode.add_argument("--part", type=parse_part, help="K/N: check the K-th of N shares of a configured tree")
+    options = parser.parse_args()
+
+    clang = find_clang()
+    if not clang:
+        print("clang++ is not installed (scripts/packages.txt names it)")
         return 2
-    with open(os.path.join(options.scratch, "compile_commands.json")) as f:
+    commands = os.path.join(options.scratch, "compile_commands.json")
+    if options.part:
+        if not os.path.exists(commands):
+            print(f"{options.scratch} is not configured: run with --configure-only first")
+            return 2
+    elif not configure(options.source, options.scratch, clang):
+        return 2
+    with open(commands) as f:
         entries = [e for e in json.load(f) if e["file"].endswith(".cpp")]
     fuzz_targets = [e for e in entries if os.sep + "fuzz" + os.sep in e["file"] and e["file"].endswith("Fuzz.cpp")]
     if not fuzz_targets:
         print("the configuration holds no fuzz target")
         return 1
+    if options.configure_only:
+        print(f"configured {len(entries)} units ({len(fuzz_targets)} fuzz targets among them)")
+        return 0
 
+    batches = make_batches(entries, options.batch)
+    if options.part:
+        batches = part_of(batches, options.part)
+    checked = sum(len(members) for _, members in batches)
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
         folder = os.path.join(options.scratch, "batches")
         os.makedirs(folder, exist_ok=True)
-        batches = make_batches(entries, options.batch)
         for results in pool.map(lambda batch: check_batch(batch, folder), batches):
             for file, code, output in results:
                 if code != 0:
                     failed.append(file)
                     print("\n".join(output.splitlines()[:30]))
-    print(f"{len(entries) - len(failed)} of {len(entries)} units compile with {os.path.basename(clang)}"
-          f" ({len(fuzz_targets)} fuzz targets among them)")
+    share = f" (part {options.part[0]}/{options.part[1]})" if options.part else ""
+    print(f"{checked - len(failed)} of {checked} units compile with {os.path.basename(clang)}{share}"
+          f" ({len(fuzz_targets)} fuzz targets in the configuration)")
     return 1 if failed else 0
 
 

@@ -55,5 +55,25 @@ class Batches(unittest.TestCase):
         self.assertEqual(sorted(len(members) for _, members in batches), [1, 2])
 
 
+class Parts(unittest.TestCase):
+    def test_the_shares_hold_every_batch_once_and_differ_by_at_most_one(self):
+        batches = [(f"batch_{i}", [i]) for i in range(10)]
+        for n in (1, 3, 4, 10, 12):
+            with self.subTest(n=n):
+                shares = [check.part_of(batches, (k, n)) for k in range(n)]
+                names = sorted(name for share in shares for name, _ in share)
+                self.assertEqual(names, sorted(name for name, _ in batches))
+                sizes = [len(share) for share in shares]
+                self.assertLessEqual(max(sizes) - min(sizes), 1)
+
+    def test_a_part_is_k_of_n_with_k_below_n(self):
+        self.assertEqual(check.parse_part("0/4"), (0, 4))
+        self.assertEqual(check.parse_part("3/4"), (3, 4))
+        for text in ("4/4", "-1/4", "0/0", "1", "a/b", "1/2/3"):
+            with self.subTest(text=text):
+                with self.assertRaises(Exception):
+                    check.parse_part(text)
+
+
 if __name__ == "__main__":
     unittest.main()
