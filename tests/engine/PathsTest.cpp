@@ -109,8 +109,8 @@ TEST_F(PathsTest, SettersOverrideAndEmptyRestoresDefaults) {
     paths_.SetSaveFolder({});
     paths_.SetDataFolder({});
     EXPECT_EQ(paths_.SaveFolder(), std::filesystem::path("/tmp/xdg-data/story-game"));
-    EXPECT_EQ(paths_.DataFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR));
-    EXPECT_EQ(paths_.ResourcesFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR) / "resources");
+    EXPECT_EQ(paths_.DataFolder(), std::filesystem::path(GAME_TEST_DATA_DIR));
+    EXPECT_EQ(paths_.ResourcesFolder(), std::filesystem::path(GAME_TEST_DATA_DIR) / "resources");
 }
 
 // A folder named relative to where the game was started stays that folder: it is kept
@@ -136,7 +136,7 @@ TEST_F(PathsTest, ResolveResourceStaysInsideResources) {
 TEST_F(PathsTest, EachWorldKeepsItsOwnFoldersAndTheyEndWithIt) {
     setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
     const std::filesystem::path defaultSave = "/tmp/xdg-data/story-game";
-    const std::filesystem::path defaultData = GAME_DEFAULT_DATA_DIR;
+    const std::filesystem::path defaultData = GAME_TEST_DATA_DIR;
     struct Case {
         const char* label;
         std::filesystem::path firstData, firstSave, secondData, secondSave;  // empty: not set
