@@ -98,14 +98,18 @@ void ScoreLabel::Show(const std::string& score, engine::RectTransform* canvasRT,
 
     const float halfHeight = HalfHeight(canvasRT);
     const engine::Vec3 start = GetTransform().LocalPosition();
-    engine::Vec3 end{start.x, start.y + static_cast<float>(moveOffsetY), start.z};
-    // Near the top the label travels downwards instead.
-    if (end.y > halfHeight - TopMargin()) end.y = start.y - static_cast<float>(moveOffsetY);
+    const engine::Vec3 end{start.x, RiseEnd(start.y, halfHeight), start.z};
     startMovementPosition = start;
     if (start.y > halfHeight) startMovementPosition = {start.x, halfHeight - kAboveTopStartDrop, start.z};
     endMovementPosition = end;
     MoveTo(end, lifeTime, false);
     FitToTexts();
+}
+
+float ScoreLabel::RiseEnd(float y, float halfHeight) const {
+    // Near the top the label travels downwards instead.
+    const float up = y + static_cast<float>(moveOffsetY);
+    return up > halfHeight - TopMargin() ? y - static_cast<float>(moveOffsetY) : up;
 }
 
 void ScoreLabel::Move(engine::Vec3 offset, engine::RectTransform* canvasRT) {

@@ -41,6 +41,9 @@ public:
     void DestroyMe();
     // Widens its rectangle to the widest of its texts, so it is measured at its final size.
     void FitToTexts();
+    // Where its rise ends for a start at height y: moveOffsetY higher, or as much lower near
+    // the top (halfHeight: half the canvas's height).
+    float RiseEnd(float y, float halfHeight) const;
     engine::Routine ShowScoreTextWithDelay(float delay);
 
     // --- Virtual operations, in this order ---

@@ -1,6 +1,8 @@
 #include "screens/ScoreLabelCanvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/ROOT_CameraManager.h"
@@ -8,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "story/BubbleCanvas.h"
 #include "story/BubbleSpeaker.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -116,7 +119,21 @@ void ScoreLabelCanvas::ShowBonusLabel(BubbleSpeaker* bs, const std::string& labe
     if (a.x - hw < -HW) x = hw - HW + kEdgeInset;
     if (a.x + hw > HW) x -= a.x + hw - HW + kEdgeInset;
     // A point above the top edge is mirrored below it.
-    const float y = a.y > HH ? HH - (a.y - HH) : a.y;
+    float y = a.y > HH ? HH - (a.y - HH) : a.y;
+    // Off the faces of the actors about (a critter found beside a worker), where there is room;
+    // the speaker's own head is where its label belongs.
+    if (own) {
+        std::vector<engine::Rect> heads;
+        std::vector<Actor*> actors;
+        const engine::GameObject* speaker = bs ? bs->gameObject() : nullptr;
+        for (const auto& [owner, head] :
+             BubbleCanvas::ActorHeadsIn(GetWorld(), [this](engine::Vec3 p) { return GetLocalPointByWorldPoint(p); }, actors))
+            if (owner != speaker) heads.push_back(head);
+        const engine::Rect area{-HW + kEdgeInset, -HH, canvasSize.x - 2 * kEdgeInset, canvasSize.y};
+        const engine::Vec2 at = ClearOfHeads(area, own->Size(), {x, y}, [bonus, HH](float from) { return bonus->RiseEnd(from, HH); }, heads);
+        x = at.x;
+        y = at.y;
+    }
     Place(*bonus, {x, y, GetTransform().LocalPosition().z});
     bonus->Show(score, canvasRT.Get(), ROOT_LangManager::Translate("ui_bonus_score_tags"));
     Insert(*bonus, extraOffset);
@@ -155,6 +172,49 @@ void ScoreLabelCanvas::UpdateScoreLabelPositions(float extraOffset) {
     }
     for (size_t j = 0; j < n; ++j)
         if (moved[j]) labels[j]->Move({offset[j].x, offset[j].y, 0}, canvasRT.Get());
+}
+
+engine::Vec2 ScoreLabelCanvas::ClearOfHeads(const engine::Rect& area, engine::Vec2 size, engine::Vec2 centre,
+                                            const std::function<float(float)>& riseEnd, const std::vector<engine::Rect>& heads) {
+    // A little air between a label and the head it avoids.
+    constexpr float kGap = 4;
+    engine::Rect unused;
+    auto path = [&](engine::Vec2 c) {
+        const float end = riseEnd(c.y);
+        const float low = std::min(c.y, end) - size.y / 2, high = std::max(c.y, end) + size.y / 2;
+        return engine::Rect{c.x - size.x / 2, low, size.x, high - low};
+    };
+    auto clear = [&](engine::Vec2 c) {
+        const engine::Rect p = path(c);
+        return std::none_of(heads.begin(), heads.end(), [&](const engine::Rect& head) { return Intersects(p, head, unused); });
+    };
+    std::vector<engine::Rect> met;
+    for (const engine::Rect& head : heads)
+        if (Intersects(path(centre), head, unused)) met.push_back(Normalised(head));
+    if (met.empty()) return centre;
+    float top = met[0].yMax(), left = met[0].xMin(), right = met[0].xMax();
+    for (const engine::Rect& head : met) {
+        top = std::max(top, head.yMax());
+        left = std::min(left, head.xMin());
+        right = std::max(right, head.xMax());
+    }
+    const float rise = std::abs(riseEnd(centre.y) - centre.y);
+    const float above = top + kGap + size.y / 2;
+    const engine::Vec2 candidates[] = {{centre.x, above}, {centre.x, above + rise}, {right + kGap + size.x / 2, centre.y},
+                                       {left - kGap - size.x / 2, centre.y}};
+    std::optional<engine::Vec2> best;
+    float bestMove = 0;
+    for (const engine::Vec2 c : candidates) {
+        if (c.x - size.x / 2 < area.xMin() || c.x + size.x / 2 > area.xMax() || c.y - size.y / 2 < area.yMin() ||
+            c.y + size.y / 2 > area.yMax() || !clear(c))
+            continue;
+        const float move = std::abs(c.x - centre.x) + std::abs(c.y - centre.y);
+        if (!best || move < bestMove) {
+            best = c;
+            bestMove = move;
+        }
+    }
+    return best.value_or(centre);
 }
 
 void ScoreLabelCanvas::Forget(ScoreLabel* label) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -57,6 +59,13 @@ public:
     static bool Intersects(engine::Rect r1, engine::Rect r2, engine::Rect& area);
     // A label that ended leaves the list.
     void Forget(ScoreLabel* label);
+    // Where a label of this size placed at centre starts, all in canvas-local units: there when
+    // neither it nor its rise (riseEnd: the height the rise from a start height ends at) meets
+    // any of heads; else the nearest of just above the heads it meets (rising, or sinking near
+    // the top), just right of them and just left of them, inside area, whose rise meets none;
+    // else there all the same.
+    static engine::Vec2 ClearOfHeads(const engine::Rect& area, engine::Vec2 size, engine::Vec2 centre,
+                                     const std::function<float(float)>& riseEnd, const std::vector<engine::Rect>& heads);
 
     engine::Transform* CachedTransform() const { return cachedTransform_.Get(); }
     void SetCachedTransform(engine::Transform* transform) { cachedTransform_.Reset(transform); }

@@ -115,9 +115,11 @@ void BubbleCanvas::LateUpdate() {
     // A bubble is placed when it opens; an actor who walks under it later (the cook to the
     // till under a paying guest's bubble) would have the bubble over the face.
     if (!mustAlign) mustAlign = AHeadCameUnderABubble();
-    if (!mustAlign) return;
-    mustAlign = false;
-    AlignBubbles(false);
+    if (mustAlign) {
+        mustAlign = false;
+        AlignBubbles(false);
+    }
+    FollowStoryPrompt();
 }
 
 engine::Vec3 BubbleCanvas::GetLocalPointByWorldPoint(engine::Vec3 world) const {
@@ -278,11 +280,24 @@ Bubble* BubbleCanvas::ShowStoryBubble(BubbleSpeaker* speaker, const BubbleConten
             // The prompt under the dialogue keeps off the speakers' legs at any screen shape.
             const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
             const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
-            if (auto* prompt = dynamic_cast<ContinuePopup*>(clickToContinue); prompt && camera)
-                prompt->KeepPromptClearOf(ActorScreenRects(GetWorld(), *camera));
+            auto* prompt = dynamic_cast<ContinuePopup*>(clickToContinue);
+            storyPrompt_.Reset(prompt);
+            if (prompt && camera) prompt->KeepPromptClearOf(ActorScreenRects(GetWorld(), *camera));
         }
     }
     return ShowBubble(speaker, content, type, tip, flipH, flipV, nullptr, {0, 0, 0}, true, false);
+}
+
+void BubbleCanvas::FollowStoryPrompt() {
+    ContinuePopup* prompt = storyPrompt_.Get();
+    if (!prompt) return;
+    if (!prompt->IsOpen()) {
+        storyPrompt_.Reset();
+        return;
+    }
+    const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
+    if (const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr)
+        prompt->FollowPromptClearOf(ActorScreenRects(GetWorld(), *camera));
 }
 
 Bubble* BubbleCanvas::ShowTutorialBubble(BubbleSpeaker* speaker, const BubbleContent& content, Bubble::BubbleType type,
@@ -553,10 +568,15 @@ void BubbleCanvas::KeepClearOfHeads(std::vector<engine::Rect>& rects, const std:
 }
 
 std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::ActorHeads() {
+    return ActorHeadsIn(GetWorld(), [this](engine::Vec3 p) { return GetLocalPointByWorldPoint(p); }, actors_);
+}
+
+std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::ActorHeadsIn(
+    engine::World& world, const std::function<engine::Vec3(engine::Vec3)>& toLocal, std::vector<Actor*>& actors) {
     // A copy: a speaker's first Init may change the world (destroys wait for the frame's end).
-    actors_ = Actor::Findable(GetWorld());
+    actors = Actor::Findable(world);
     std::vector<std::pair<const engine::GameObject*, engine::Rect>> heads;
-    for (Actor* actor : actors_) {
+    for (Actor* actor : actors) {
         if (!actor->IsAlive() || !actor->gameObject()->ActiveInHierarchy()) continue;
         BubbleSpeaker* speaker = actor->GetComponent<BubbleSpeaker>();
         if (!speaker) continue;
@@ -565,8 +585,8 @@ std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::Ac
         const engine::Transform* point = speaker->defaultBubblePointTransform.Get();
         if (!point) continue;
         const engine::Vec3 top = point->Position();
-        const engine::Vec3 a = GetLocalPointByWorldPoint({top.x - kHeadSize.x / 2, top.y - kHeadSize.y, top.z});
-        const engine::Vec3 b = GetLocalPointByWorldPoint({top.x + kHeadSize.x / 2, top.y, top.z});
+        const engine::Vec3 a = toLocal({top.x - kHeadSize.x / 2, top.y - kHeadSize.y, top.z});
+        const engine::Vec3 b = toLocal({top.x + kHeadSize.x / 2, top.y, top.z});
         heads.push_back({actor->gameObject(), {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}});
     }
     return heads;

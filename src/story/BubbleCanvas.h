@@ -15,13 +15,16 @@
 #include "ui/IBubbleCanvas.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+class World;
+}  // namespace engine
 
 namespace Root {
 
 class Actor;
 class BubbleSpeaker;
+class ContinuePopup;
 class Popup;
 
 // What a bubble shows: nothing, a text (a translated, possibly rich text), one sprite, a list
@@ -118,6 +121,10 @@ public:
     static bool MovesAtOnce(const engine::Rect& now, const engine::Rect& aligned, const std::vector<engine::Rect>& heads);
     // A head's box in canvas units: under the actor's bubble point, kHeadSize world units.
     static constexpr engine::Vec2 kHeadSize{0.8f, 0.8f};
+    // The heads of the actors on show with the objects they belong to, in the units toLocal
+    // gives (a world point to a canvas's local one). actors is room for the lookup's copy.
+    static std::vector<std::pair<const engine::GameObject*, engine::Rect>> ActorHeadsIn(
+        engine::World& world, const std::function<engine::Vec3(engine::Vec3)>& toLocal, std::vector<Actor*>& actors);
 
     void Awake() override;
     void Start() override;
@@ -135,6 +142,8 @@ private:
     // True when someone has walked under a shown bubble since it was placed: the heads that
     // bubbles cover now differ from those they covered after the last alignment for heads.
     bool AHeadCameUnderABubble();
+    // While the story line's prompt is open, it steps out from under anyone who walked there.
+    void FollowStoryPrompt();
 
     bool _bubblesPaused = false;
     std::function<void()> tutorialYes, tutorialNo;
@@ -148,6 +157,9 @@ private:
     std::vector<Actor*> actors_;
     // The heads left under bubbles by the last alignment a head asked for (no room elsewhere).
     std::vector<engine::Rect> coveredHeads_;
+    // The "tap to continue" prompt a story line of this canvas opened: kept off actors who walk
+    // while the line is open.
+    engine::Weak<ContinuePopup> storyPrompt_;
 };
 
 }  // namespace Root

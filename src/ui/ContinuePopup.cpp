@@ -61,32 +61,79 @@ engine::Vec2 ContinuePopup::PromptCentre(const engine::Rect& area, engine::Vec2 
     return home;
 }
 
-void ContinuePopup::KeepPromptClearOf(const std::vector<engine::Rect>& standing) {
+bool ContinuePopup::MeasurePrompt(bool atOwnScale, engine::Rect& area, engine::Vec2& size, engine::Vec2& centre,
+                                 float& perUnit) {
     engine::Text* prompt = _text.Get();
     engine::RectTransform* rt = prompt ? prompt->gameObject()->GetRectTransform() : nullptr;
     engine::RectTransform* own = GetGameObject().GetRectTransform();
-    if (!rt || !own) return;
+    if (!rt || !own) return false;
     if (!promptHomeKnown_) {
         promptHome_ = rt->AnchoredPosition();
         promptHomeKnown_ = true;
     }
-    rt->SetAnchoredPosition(promptHome_);
     // In screen pixels, as the rectangles come: the popup's area and the prompt's, as wide as
-    // its words (its rectangle spans nearly the screen).
-    const auto area = own->WorldCorners();
+    // its words (its rectangle spans nearly the screen). Its opening and closing scale the popup
+    // about the screen's middle: at its own scale the prompt is measured where it stands once opened.
+    engine::Transform& popup = GetTransform();
+    const engine::Vec3 scale = popup.LocalScale();
+    const bool scaled = atOwnScale && (scale.x != 1 || scale.y != 1);
+    if (scaled) popup.SetLocalScale({1, 1, scale.z});
+    const auto corners = own->WorldCorners();
     const auto shown = rt->WorldCorners();
-    const engine::Vec2 a0 = engine::WorldToScreenPointFor(*own->gameObject(), area[0]);
-    const engine::Vec2 a1 = engine::WorldToScreenPointFor(*own->gameObject(), area[2]);
+    if (scaled) popup.SetLocalScale(scale);
+    const engine::Vec2 a0 = engine::WorldToScreenPointFor(*own->gameObject(), corners[0]);
+    const engine::Vec2 a1 = engine::WorldToScreenPointFor(*own->gameObject(), corners[2]);
     const engine::Vec2 p0 = engine::WorldToScreenPointFor(*rt->gameObject(), shown[0]);
     const engine::Vec2 p1 = engine::WorldToScreenPointFor(*rt->gameObject(), shown[2]);
     const engine::Vec2 rectSize = rt->Size();
-    if (rectSize.x <= 0 || rectSize.y <= 0) return;
-    const float perUnit = (p1.x - p0.x) / rectSize.x;
-    const engine::Vec2 size{std::min(p1.x - p0.x, prompt->PreferredWidth() * perUnit), p1.y - p0.y};
-    const engine::Vec2 home = (p0 + p1) * 0.5f;
-    const engine::Vec2 centre = PromptCentre({a0.x, a0.y, a1.x - a0.x, a1.y - a0.y}, size, home, standing);
-    if (perUnit <= 0 || (centre.x == home.x && centre.y == home.y)) return;
+    if (rectSize.x <= 0 || rectSize.y <= 0) return false;
+    perUnit = (p1.x - p0.x) / rectSize.x;
+    if (perUnit <= 0) return false;
+    area = {a0.x, a0.y, a1.x - a0.x, a1.y - a0.y};
+    size = {std::min(p1.x - p0.x, prompt->PreferredWidth() * perUnit), p1.y - p0.y};
+    centre = (p0 + p1) * 0.5f;
+    return true;
+}
+
+void ContinuePopup::KeepPromptClearOf(const std::vector<engine::Rect>& standing) {
+    engine::Text* prompt = _text.Get();
+    engine::RectTransform* rt = prompt ? prompt->gameObject()->GetRectTransform() : nullptr;
+    if (!rt) return;
+    if (promptHomeKnown_) rt->SetAnchoredPosition(promptHome_);
+    engine::Rect area;
+    engine::Vec2 size, home;
+    float perUnit = 0;
+    if (!MeasurePrompt(true, area, size, home, perUnit)) return;
+    const engine::Vec2 centre = PromptCentre(area, size, home, standing);
+    if (centre.x == home.x && centre.y == home.y) return;
     rt->SetAnchoredPosition(promptHome_ + (centre - home) * (1 / perUnit));
+}
+
+void ContinuePopup::FollowPromptClearOf(const std::vector<engine::Rect>& standing) {
+    if (!IsOpen() || IsClosing()) return;
+    engine::Text* prompt = _text.Get();
+    engine::RectTransform* rt = prompt ? prompt->gameObject()->GetRectTransform() : nullptr;
+    if (!rt) return;
+    engine::Rect area;
+    engine::Vec2 size, now;
+    float perUnit = 0;
+    if (!MeasurePrompt(false, area, size, now, perUnit)) return;
+    const engine::Vec2 home = now - (rt->AnchoredPosition() - promptHome_) * perUnit;
+    const engine::Vec2 centre = FollowedCentre(area, size, home, now, standing);
+    if (centre.x == now.x && centre.y == now.y) return;
+    rt->SetAnchoredPosition(promptHome_ + (centre - home) * (1 / perUnit));
+}
+
+engine::Vec2 ContinuePopup::FollowedCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 home, engine::Vec2 now,
+                                           const std::vector<engine::Rect>& standing) {
+    auto clear = [&](engine::Vec2 c) {
+        const engine::Rect at = Around(c, size);
+        return std::none_of(standing.begin(), standing.end(), [&at](const engine::Rect& r) { return Meets(at, r); });
+    };
+    if (clear(now)) return now;
+    for (engine::Vec2 from : {home, now})
+        if (const engine::Vec2 c = PromptCentre(area, size, from, standing); clear(c)) return c;
+    return now;
 }
 
 }  // namespace Root

@@ -34,8 +34,21 @@ public:
     // just above the highest; else its own place.
     static engine::Vec2 PromptCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 home,
                                      const std::vector<engine::Rect>& standing);
+    // Each frame while the line is open, for actors who walk after it opened (and for the
+    // prompt as its opening draws it, nearer the middle): see FollowedCentre.
+    void FollowPromptClearOf(const std::vector<engine::Rect>& standing);
+    // Where the prompt standing at now goes: it stays while it meets none of standing, so it
+    // does not hop about; else to PromptCentre's place from home, or failing that from where it
+    // stands, when that place is clear; else it stays.
+    static engine::Vec2 FollowedCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 home, engine::Vec2 now,
+                                       const std::vector<engine::Rect>& standing);
 
 private:
+    // The popup's area, the prompt's size and centre, all in screen pixels, and the pixels per
+    // prompt unit: at the popup's own scale, or as drawn now (its opening and closing scale it);
+    // false when the prompt or the popup has no rectangle to measure.
+    bool MeasurePrompt(bool atOwnScale, engine::Rect& area, engine::Vec2& size, engine::Vec2& centre, float& perUnit);
+
     engine::Vec2 promptHome_{};
     bool promptHomeKnown_ = false;
 };

@@ -17,25 +17,18 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/LayoutBoxes.h"
 #include "support/SharedRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Box {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    // More than a pixel of overlap each way.
-    bool Overlaps(const Box& o) const { return std::min(x1, o.x1) - std::max(x0, o.x0) > 1 && std::min(y1, o.y1) - std::max(y0, o.y0) > 1; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) { return out << "(" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")"; }
+using Box = testsupport::LayoutBox;
 
 // From 17 s, when the first guests come to pay, to 31 s.
 constexpr int kLayouts = 56;
 constexpr float kFirstLayout = 17, kLayoutStep = 0.25f;
-// The box of a head under its bubble point, in world units (the bubbles keep clear of it).
-constexpr float kHeadWidth = 0.8f, kHeadHeight = 0.8f;
 
 std::string Script() {
     std::ostringstream script;
@@ -57,13 +50,6 @@ TEST(SharedRun, CafeTill800x600) { ASSERT_FALSE(k4To3.Play().lines.empty()) << "
 TEST(SharedRun, CafeTill1280x720) { ASSERT_FALSE(k16To9.Play().lines.empty()) << "the game logged nothing"; }
 TEST(SharedRun, CafeTill2400x1080) { ASSERT_FALSE(k20To9.Play().lines.empty()) << "the game logged nothing"; }
 
-Box BoxOf(const nlohmann::json& rect) {
-    const float x = rect[0].get<float>(), y = rect[1].get<float>();
-    return {x, y, x + rect[2].get<float>(), y + rect[3].get<float>()};
-}
-
-std::string Parent(const std::string& path) { return path.substr(0, path.rfind('/')); }
-
 struct Frame {
     std::map<std::string, Box> heads;    // by actor
     std::map<std::string, Box> bubbles;  // by bubble object
@@ -73,23 +59,15 @@ struct Frame {
 // speakers and may touch their heads, so they are left out.
 Frame Read(const nlohmann::json& layout) {
     Frame frame;
-    const float unit = layout.value("pixelsPerUnit", 0.0f);
-    std::map<std::string, bool> skeletons;
-    for (const auto& e : layout["entries"])
-        if (e["kind"] == "skeleton") skeletons[e["path"].get<std::string>()] = true;
+    frame.heads = testsupport::LayoutHeads(layout);
     for (const auto& e : layout["entries"]) {
         const std::string path = e["path"].get<std::string>();
-        if (e["kind"] == "point" && path.size() > 12 && path.ends_with("/BubblePoint") && skeletons.count(Parent(path))) {
-            const float x = e["point"][0].get<float>(), y = e["point"][1].get<float>();
-            frame.heads[Parent(path)] = {x - kHeadWidth * unit / 2, y - kHeadHeight * unit, x + kHeadWidth * unit / 2, y};
-        }
         const size_t at = path.find("/Bubble_");
         if (e["kind"] != "ui" || at == std::string::npos || path.find("Tip", at) != std::string::npos) continue;
         const std::string bubble = path.substr(0, path.find('/', at + 1));
-        const Box b = BoxOf(e["rect"]);
+        const Box b = testsupport::LayoutBoxOf(e["rect"]);
         auto [it, fresh] = frame.bubbles.try_emplace(bubble, b);
-        if (!fresh) it->second = {std::min(it->second.x0, b.x0), std::min(it->second.y0, b.y0), std::max(it->second.x1, b.x1),
-                                  std::max(it->second.y1, b.y1)};
+        if (!fresh) it->second = it->second.Union(b);
     }
     return frame;
 }

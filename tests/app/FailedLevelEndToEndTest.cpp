@@ -114,36 +114,40 @@ TEST(FailedLevelEndToEnd, RetryPlaysTheLevelAgainAndGivingUpLeavesItUnwonForTheM
 // The back key in the level asks before leaving: no goes on with the level, yes leaves it for
 // the map, unplayed.
 TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksNoStaysAndYesLeavesForTheMap) {
-    testsupport::TempFolder folder("back-in-level");
-    // The retry is a point the script can wait on; some nine seconds later the replayed
-    // intro is walking, with no popup or tutorial to take the key.
-    const testsupport::Played played = testsupport::PlayInto(
-        folder.Path(), std::string(kLevel4_2) + " --frames 4200",
-        ToLevel4_2() +
-            "click softFailButton\nclick RetryButton\nwait 9\nkey back\nclick declineButton\nwait 0.5\nkey back\n"
-            "click confirmButton\nwait 3\n");
-    ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const size_t back = testsupport::FindLine(played.lines, {"Level started", "4_2"},
-                                              testsupport::FindLine(played.lines, {"Button clicked", "RetryButton"}));
-    ASSERT_LT(back, played.lines.size());
-    const size_t asked = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, back);
-    ASSERT_LT(asked, played.lines.size()) << "no leave question";
-    const size_t no = testsupport::FindLine(played.lines, {"Button clicked", "declineButton"}, asked);
-    ASSERT_LT(no, played.lines.size());
-    const size_t askedAgain = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, no);
-    ASSERT_LT(askedAgain, played.lines.size()) << "no second question";
-    // Between the two questions the level went on: no map, no other level.
-    EXPECT_GT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, no), askedAgain);
-    EXPECT_GT(testsupport::FindLine(played.lines, {"Level Ended"}, no), askedAgain);
-    const size_t yes = testsupport::FindLine(played.lines, {"Button clicked", "confirmButton"}, askedAgain);
-    ASSERT_LT(yes, played.lines.size());
-    EXPECT_LT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, yes), played.lines.size());
-    // Left, not failed and not finished with a result.
-    EXPECT_EQ(testsupport::FindLine(played.lines, {"Level failed"}, back), played.lines.size());
-    EXPECT_EQ(testsupport::FindLine(played.lines, {"GameplayStarted"}, back), played.lines.size());
-    const nlohmann::json level = SavedLevel(played.slot, "4_2");
-    ASSERT_TRUE(level.is_object()) << played.slot.dump();
-    EXPECT_EQ(level.value("completed", true), false) << level.dump();
+    // From the keyboard and from the pad.
+    for (const std::string press : {"key back", "pad back"}) {
+        SCOPED_TRACE(press);
+        testsupport::TempFolder folder(press == "key back" ? "back-in-level" : "pad-back-in-level");
+        // The retry is a point the script can wait on; some nine seconds later the replayed
+        // intro is walking, with no popup or tutorial to take the key.
+        const testsupport::Played played = testsupport::PlayInto(
+            folder.Path(), std::string(kLevel4_2) + " --frames 4200",
+            ToLevel4_2() +
+                "click softFailButton\nclick RetryButton\nwait 9\n" + press + "\nclick declineButton\nwait 0.5\n" + press +
+                "\nclick confirmButton\nwait 3\n");
+        ASSERT_EQ(played.run.status, 0) << played.run.output;
+        const size_t back = testsupport::FindLine(played.lines, {"Level started", "4_2"},
+                                                  testsupport::FindLine(played.lines, {"Button clicked", "RetryButton"}));
+        ASSERT_LT(back, played.lines.size());
+        const size_t asked = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, back);
+        ASSERT_LT(asked, played.lines.size()) << "no leave question";
+        const size_t no = testsupport::FindLine(played.lines, {"Button clicked", "declineButton"}, asked);
+        ASSERT_LT(no, played.lines.size());
+        const size_t askedAgain = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, no);
+        ASSERT_LT(askedAgain, played.lines.size()) << "no second question";
+        // Between the two questions the level went on: no map, no other level.
+        EXPECT_GT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, no), askedAgain);
+        EXPECT_GT(testsupport::FindLine(played.lines, {"Level Ended"}, no), askedAgain);
+        const size_t yes = testsupport::FindLine(played.lines, {"Button clicked", "confirmButton"}, askedAgain);
+        ASSERT_LT(yes, played.lines.size());
+        EXPECT_LT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, yes), played.lines.size());
+        // Left, not failed and not finished with a result.
+        EXPECT_EQ(testsupport::FindLine(played.lines, {"Level failed"}, back), played.lines.size());
+        EXPECT_EQ(testsupport::FindLine(played.lines, {"GameplayStarted"}, back), played.lines.size());
+        const nlohmann::json level = SavedLevel(played.slot, "4_2");
+        ASSERT_TRUE(level.is_object()) << played.slot.dump();
+        EXPECT_EQ(level.value("completed", true), false) << level.dump();
+    }
 }
 
 // In the level, the key's back and the pad's back close the popups a player meets: the pause

@@ -118,8 +118,9 @@ TEST(LanguageScreenshot, TextsOfTheStoredLanguageDrawWithNoMissingGlyph) {
 }
 
 // A new player names the profile in Cyrillic, Han and Thai at once, in a game whose language is
-// each of the eighteen in turn: the greeting and the language list (every language in its own
-// name) draw with no missing glyph, whatever script the interface is in.
+// each of the eighteen in turn: the greeting, the language list (every language in its own
+// name) and the profiles popup's place draw with no missing glyph, whatever script the
+// interface is in.
 TEST(LanguageScreenshot, ANameInOtherScriptsAndTheLanguagesOwnNamesDrawInEveryLanguage) {
     const std::string name = "Борис 李 ไทย";
     for (const char* language : {"en", "pl", "de", "es", "fr", "it", "nl", "pt", "ru", "sv", "id", "ja", "ko", "th", "vi",
@@ -140,8 +141,13 @@ TEST(LanguageScreenshot, ANameInOtherScriptsAndTheLanguagesOwnNamesDrawInEveryLa
                                  "screenshot menu.png\n"
                                  "click LanguageButton\n"
                                  "wait 1\n"
-                                 "screenshot languages.png\n";
-        const testsupport::GameRun run = testsupport::RunGame(root.Path(), "--frames 1200 --width 1280 --height 720 --input-script " + script.string());
+                                 "screenshot languages.png\n"
+                                 "key back\n"
+                                 "wait 1\n"
+                                 "click ChangeProfileButton\n"
+                                 "wait 1\n"
+                                 "screenshot profiles.png\n";
+        const testsupport::GameRun run = testsupport::RunGame(root.Path(), "--frames 1500 --width 1280 --height 720 --input-script " + script.string());
         const std::string tail = run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
         ASSERT_EQ(run.status, 0) << tail;
         EXPECT_EQ(run.output.find("could not be"), std::string::npos) << tail;
@@ -152,6 +158,9 @@ TEST(LanguageScreenshot, ANameInOtherScriptsAndTheLanguagesOwnNamesDrawInEveryLa
         EXPECT_NE(rows["PlayerProfile0"].bytes.find("\"playerName\":\"" + name + "\""), std::string::npos) << rows["PlayerProfile0"].bytes;
         EXPECT_TRUE(fs::exists(save / "menu.png"));
         EXPECT_TRUE(fs::exists(save / "languages.png"));
+        // The profiles popup lists the name on its place too.
+        EXPECT_TRUE(fs::exists(save / "profiles.png"));
+        EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << tail;
     }
 }
 

@@ -1,76 +1,82 @@
-// The workshop's first level won on a 4:3 screen: through its outro the run writes what each
-// frame shows, and "Tap to continue" under the dialogue is never written over an actor (at
-// 4:3 it stood on Mia's legs). The prompt's box is its words' width, centred in its
-// rectangle; an actor's box is its skeleton's posed outline, both from the layout.
+// The workshop's first level won at three screen shapes: through its outro the run writes what
+// every tenth of a second shows, and "Tap to continue" under the dialogue is never written
+// over an actor. At 4:3 it stood on Mia's legs; at 16:9 and 20:9 it touched her while it
+// opened, as it was placed from the popup's opening scale. The prompt's box is its words'
+// width, centred in its rectangle; an actor's box is its skeleton's posed outline, both from
+// the layout.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/LayoutBoxes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::LayoutBox;
 
-struct Box {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool Overlaps(const Box& o) const { return std::min(x1, o.x1) - std::max(x0, o.x0) > 1 && std::min(y1, o.y1) - std::max(y0, o.y0) > 1; }
+constexpr int kLayouts = 80;
+constexpr float kStep = 0.1f;
+
+struct Screen {
+    int width, height;
 };
 
-Box BoxOf(const nlohmann::json& rect) {
-    const float x = rect[0].get<float>(), y = rect[1].get<float>();
-    return {x, y, x + rect[2].get<float>(), y + rect[3].get<float>()};
-}
+class OutroPromptEndToEnd : public ::testing::TestWithParam<Screen> {};
 
-constexpr int kLayouts = 16;
-
-TEST(OutroPromptEndToEnd, TapToContinueIsNotWrittenOverAnActorAt4To3) {
-    const fs::path folder = fs::temp_directory_path() / ("game-outro-prompt-" + std::to_string(::getpid()));
+TEST_P(OutroPromptEndToEnd, TapToContinueIsNeverWrittenOverAnActor) {
+    const Screen screen = GetParam();
+    const fs::path folder = fs::temp_directory_path() /
+                            ("game-outro-prompt-" + std::to_string(screen.width) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
     std::ostringstream script;
     script << "click completeButton\n";
-    for (int i = 0; i < kLayouts; ++i) script << "wait 0.5\nlayout outro" << i << ".json\n";
+    for (int i = 0; i < kLayouts; ++i) script << "wait " << kStep << "\nlayout outro" << i << ".json\n";
     const fs::path file = folder / "script.txt";
     std::ofstream(file) << script.str();
-    const testsupport::GameRun run =
-        testsupport::RunGame(folder, "--level 4_1 --frames 2400 --width 800 --height 600 --input-script " + file.string());
+    const testsupport::GameRun run = testsupport::RunGame(folder, "--level 4_1 --frames 2400 --width " + std::to_string(screen.width) +
+                                                                      " --height " + std::to_string(screen.height) +
+                                                                      " --input-script " + file.string());
     ASSERT_EQ(run.status, 0) << run.output;
     int prompts = 0;
     for (int i = 0; i < kLayouts; ++i) {
         const nlohmann::json layout =
             nlohmann::json::parse(testsupport::FileText(folder / "save" / ("outro" + std::to_string(i) + ".json")), nullptr, false);
         ASSERT_TRUE(layout.is_object()) << i;
-        std::vector<Box> actors;
-        std::optional<Box> prompt;
+        std::vector<LayoutBox> actors;
+        std::optional<LayoutBox> prompt;
         for (const auto& e : layout["entries"]) {
             const std::string path = e["path"].get<std::string>();
-            if (e["kind"] == "skeleton") actors.push_back(BoxOf(e["rect"]));
+            if (e["kind"] == "skeleton") actors.push_back(testsupport::LayoutBoxOf(e["rect"]));
             if (e["kind"] == "ui" && path.ends_with("ClickToContinuePopup/ContinueText")) {
-                const Box r = BoxOf(e["rect"]);
-                const float mid = (r.x0 + r.x1) / 2, half = e.value("textWidth", r.x1 - r.x0) / 2;
+                const LayoutBox words = testsupport::LayoutWordsOf(e);
                 // The glyphs stand in the middle half of the rectangle's height.
-                const float h = (r.y1 - r.y0) / 4;
-                prompt = Box{mid - half, r.y0 + h, mid + half, r.y1 - h};
+                const float h = (words.y1 - words.y0) / 4;
+                prompt = LayoutBox{words.x0, words.y0 + h, words.x1, words.y1 - h};
             }
         }
         if (!prompt || actors.empty()) continue;
         ++prompts;
-        for (const Box& actor : actors)
-            EXPECT_FALSE(prompt->Overlaps(actor)) << "layout " << i << ": the prompt (" << prompt->x0 << ", " << prompt->y0 << ")-("
-                                                  << prompt->x1 << ", " << prompt->y1 << ") is over an actor at (" << actor.x0 << ", "
-                                                  << actor.y0 << ")-(" << actor.x1 << ", " << actor.y1 << ")";
+        for (const LayoutBox& actor : actors)
+            EXPECT_FALSE(prompt->Overlaps(actor)) << "at " << kStep * (i + 1) << " s the prompt " << *prompt << " is over an actor at " << actor;
     }
     EXPECT_GT(prompts, 0) << "no layout had the prompt up with actors on show";
     fs::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, OutroPromptEndToEnd,
+                         ::testing::Values(Screen{800, 600}, Screen{1280, 720}, Screen{2400, 1080}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return "At" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -71,16 +71,20 @@ constexpr const char* kShow = ";Root;Popup show.;Popup;ConfirmationPopup";
 constexpr const char* kHide = ";Root;Popup hide.;Popup;ConfirmationPopup";
 
 TEST(PopupEndToEnd, TheBackKeyOnTheMainMenuOpensTheQuitQuestionAndTheSecondClosesIt) {
-    const fs::path folder = FreshFolder("back");
-    // The main menu is up after about 6.5 s of game time; the frame limit ends the run.
-    const GameRun run = RunGame(folder, "wait 8\nkey back\nwait 1\nkey back\nwait 1\n", 900);
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
-    const std::string log = LogText(folder);
-    ASSERT_EQ(Count(log, kShow), 1u) << log;
-    ASSERT_EQ(Count(log, kHide), 1u) << log;
-    EXPECT_LT(log.find(kShow), log.find(kHide));
-    fs::remove_all(folder);
+    // From the keyboard and from the pad.
+    for (const std::string back : {"key back", "pad back"}) {
+        SCOPED_TRACE(back);
+        const fs::path folder = FreshFolder(back == "key back" ? "back" : "pad-back");
+        // The main menu is up after about 6.5 s of game time; the frame limit ends the run.
+        const GameRun run = RunGame(folder, "wait 8\n" + back + "\nwait 1\n" + back + "\nwait 1\n", 900);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
+        const std::string log = LogText(folder);
+        ASSERT_EQ(Count(log, kShow), 1u) << log;
+        ASSERT_EQ(Count(log, kHide), 1u) << log;
+        EXPECT_LT(log.find(kShow), log.find(kHide));
+        fs::remove_all(folder);
+    }
 }
 
 TEST(PopupEndToEnd, YesOnTheQuitQuestionEndsTheRun) {

@@ -4,7 +4,8 @@
 // debug jump to its outro. Episode 2's pack comes when its first level is played, and the last
 // level's outro earns the festival poster; past the last level the autoplay ends on the map.
 // There the player opens the last level again and leaves it through its summary, which leads
-// to the game's outro and the credits.
+// to the game's outro and the credits. Before that, from the map, the player plays the
+// workshop's first day again (its replay tips) and opens the collectibles and the posters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,20 +54,35 @@ std::string PlayTheLastLevelAgainFromTheMap(int minutes) {
     for (int i = 0; i < minutes; ++i)
         lines += "click-if LevelButton_5_3 60\nclick-if Blocker 1\nclick-if Blocker 1\nclick-if BriefingCloseButton 1\n"
                  "click-if ClaimButton 1\n";
+    // Before the last day, the workshop's first day again: its three replay tips end on a tap
+    // anywhere each, and the day is finished by its button. Back on the map the player buys the
+    // lantern in the collectibles, which unlocks the tea table, looks at the posters and comes
+    // back, then picks the harbour again for its last day.
+    lines += "click LocationMarker_4\nclick LevelButton_4_1\nclick BriefingPlayButton\nclick-if SkipButton 15\n"
+             "click-if Blocker 10\nclick-if Blocker 10\nclick-if Blocker 10\nclick completeButton\n"
+             "click-if SummaryContinueButton 20\nwait 3\n"
+             "click CollectiblesButton\nclick lantern_tap\nclick PurchaseConfirmButton\nwait 1\nclick StoryAchievementsButton\n"
+             "wait 3\nclick BackButton\nwait 2\nclick CollectiblesBackButton\nwait 2\nclick LocationMarker_5\n";
     return lines +
            "click LevelButton_5_3\nclick BriefingPlayButton\nclick-if SkipButton 15\nwait 3\nkey O\n"
            "click-if ClaimButton 20\nclick SummaryContinueButton\nwait 60\n";
 }
 
+// Late in the harbour's first day four quick taps on the tea urn ask Mia for one tea more than
+// her tray holds (the autoplay never does). The road is played on a fixed frame time and seed,
+// so the wait after the orchard's last level lands in the same late hour of that day each run.
+const std::string kOneTeaTooMany = "wait 110\nclick-if TeaUrn 3\nclick-if TeaUrn 3\nclick-if TeaUrn 3\nclick-if TeaUrn 3\n";
+
 // The orchard's three levels: 2_1 after the café, 2_2 right after it, 2_3 after the arena's
 // first two; each by a piece of its opening board in a column only its board has.
 const std::string kScript = std::string(testsupport::kFreshSavePreamble) + EndMergeLevel("NORMAL_Node [0, 0]", 15) +
                             EndMergeLevel("NORMAL_Node [5, 1]", 15) + EndMergeLevel("NORMAL_Node [6, 0]", 15) +
-                            PlayTheLastLevelAgainFromTheMap(25);
+                            kOneTeaTooMany + PlayTheLastLevelAgainFromTheMap(25);
 // Seed 7: on seed 3 the autoplay loses the arena's last duel and the retry question waits.
-// About 1,100 s of game time for the road, up to a minute for the map's tutorials and two
-// minutes for the game's end; the frames leave two minutes more.
-const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 28700";
+// About 1,100 s of game time for the road, up to a minute for the map's tutorials, under a
+// minute for the first day again and the collectibles, and two minutes for the game's end; the
+// frames end a little after the credits (loading screens take frames too).
+const std::string kArgs = "--autoplay-levels 1-14 --seed 7 --fixed-dt 0.05 --frames 30600";
 
 // The server lives only while the run plays, so the run is made with its address here; the
 // readers read the folder it left, the server's requests among it.
@@ -191,8 +207,9 @@ TEST(WholeRoadEndToEnd, TheLastLevelsOutroEarnsTheFestivalPosterAndTheRoadEndsOn
     EXPECT_LT(poster, lines.size()) << testsupport::Tail(lines);
     const size_t map = FindLine(lines, {"Menu shown", "MapMenu"}, finished);
     EXPECT_LT(map, lines.size()) << testsupport::Tail(lines);
-    EXPECT_EQ(FindLine(lines, {"Level started"}, finished), FindLine(lines, {"Level started", "5_3"}, map))
-        << "the next level is the player's, from the map";
+    const size_t next = FindLine(lines, {"Level started"}, finished);
+    EXPECT_LT(map, next);
+    EXPECT_LT(FindLine(lines, {"Button clicked", "BriefingPlayButton"}, map), next) << "the next level is the player's, from the map";
     EXPECT_EQ(FindLine(lines, {"Story achievement unlocked"}, poster + 1), lines.size()) << "the poster is earned once";
 }
 
@@ -218,6 +235,48 @@ TEST(WholeRoadEndToEnd, TheLastLevelPlayedAgainFromTheMapLeadsToTheGameOutroThen
     }
     EXPECT_EQ(FindLine(lines, {"Menu shown", "MapMenu"}, at), lines.size()) << "the credits at the game's end lead to the main menu";
     EXPECT_EQ(Errors(lines), "");
+}
+
+// From the map past the road, before the last day again: the workshop's first day, whose
+// replay tips (the score, the retry, the button block) play in the order their triggers chain
+// them, inside the day; the first day's own tip on the finish button stays away, as the day is
+// already won. Back on the map the collectibles' purchase unlocks the tea table and the posters
+// open and close; then the harbour's last day is picked again.
+TEST(WholeRoadEndToEnd, TheFirstDayReplayedFromTheMapShowsItsReplayTipsThenTheCollectiblesOpen) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    size_t at = FindLine(lines, {"Menu shown", "MapMenu"}, FindLine(lines, {"Level complete.", "5_3", "True"}));
+    ASSERT_LT(at, lines.size()) << testsupport::Tail(lines);
+    const std::vector<std::vector<std::string>> steps = {
+        {"Button clicked", "LocationMarker_4"},
+        {"Button clicked", "LevelButton_4_1"},
+        {"Button clicked", "BriefingPlayButton"},
+        {"Level started", "4_1"},
+        {"GameplayStarted", "4_1"},
+        {"Tutorial event finished.", "TutorialId", "workshop_replay_hud"},
+        {"Tutorial event finished.", "TutorialId", "workshop_replay_fail"},
+        {"Tutorial event finished.", "TutorialId", "workshop_replay_block"},
+        {"Level complete.", "4_1", "False"},
+        {"Level Finished", "4_1"},
+        {"Menu shown", "MapMenu"},
+        {"Button clicked", "CollectiblesButton"},
+        {"Tutorial event finished.", "TutorialId", "first_look_collectibles"},
+        {"Collectible unoked", "tea_table"},
+        {"Collectible purchased", "collectible_lantern"},
+        {"Button clicked", "StoryAchievementsButton"},
+        {"Tutorial event finished.", "TutorialId", "first_look_story_achievements"},
+        {"Button clicked", "CollectiblesBackButton"},
+        {"Menu shown", "MapMenu"},
+        {"Level started", "5_3"},
+    };
+    for (const auto& step : steps) {
+        const size_t found = FindLine(lines, step, at);
+        ASSERT_LT(found, lines.size()) << step[0] << " " << step.back() << "\n" << testsupport::Tail(lines);
+        at = found + 1;
+    }
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "workshop_complete"}), lines.size())
+        << "the first day's finish tip on a day already won";
 }
 
 // Every keyword of the base and the time-management tables plays somewhere on the road: a
@@ -276,6 +335,12 @@ TEST(WholeRoadEndToEnd, EachFirstLookStartsOnTheFirstRaiseOfItsTriggerItsConditi
         {"first_look_map", {"Level complete.", "5_3"}, {"Content loaded."}, {"Menu shown", "MapMenu"}},
         {"first_look_marker", {"Level complete.", "5_3"}, {"Marker name / State"}},
         {"first_look_score", {"Level complete.", "5_3"}, {"Popup show.", "NavbarPopup"}},
+        // The collectibles and the posters are first opened from the map past the road.
+        {"first_look_collectibles", {"Level complete.", "5_3"}, {"Button clicked", "CollectiblesButton"}, {"Menu shown", "CollectiblesMenu"}},
+        {"first_look_unlock", {"Level complete.", "5_3"}, {"Collectible unoked", "tea_table"}},
+        {"first_look_purchase", {"Level complete.", "5_3"}, {"Collectible purchased", "collectible_lantern"}},
+        {"first_look_story_achievements", {"Level complete.", "5_3"}, {"Button clicked", "StoryAchievementsButton"},
+         {"Menu shown", "StoryAchievementsMenu"}},
     };
     for (const FirstLook& look : looks) {
         SCOPED_TRACE(look.id);
@@ -295,9 +360,45 @@ TEST(WholeRoadEndToEnd, EachFirstLookStartsOnTheFirstRaiseOfItsTriggerItsConditi
     EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "first_look_transition"}), lines.size());
 }
 
-// --- Every tutorial kind the sheets use is played: a "Tutorial event finished." line of one of
-// its rows, in the run where that kind plays. The kinds are read from the sample's sheets, so a
-// kind a sheet starts to use needs a run here.
+// --- The sample's Tutorials sheets against the road: every kind, trigger and condition they
+// use plays on it. The sheets are read here, so a row a sheet adds or drops changes what is
+// asked of the road.
+
+// One row of a Tutorials sheet: its id, its kind (the type before "("), its trigger's name
+// (before "("), its first object to select (before "(") and its condition entries.
+struct SheetRow {
+    std::string id, kind, trigger, object;
+    std::vector<std::string> conditions;
+};
+
+std::string BeforeBracket(const std::string& cell) { return cell.substr(0, cell.find('(')); }
+
+std::vector<SheetRow> SheetRows() {
+    std::vector<SheetRow> rows;
+    for (const auto& folder : fs::directory_iterator(GAME_TEST_DATA_DIR)) {
+        const fs::path sheet = folder.path() / "Tutorials.json";
+        if (!fs::exists(sheet)) continue;
+        std::ifstream file(sheet);
+        const nlohmann::json values = nlohmann::json::parse(file).at("values");
+        const auto& header = values.at(0);
+        auto column = [&](const char* name) { return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin()); };
+        auto cell = [&](const nlohmann::json& row, size_t at) { return at < row.size() ? row[at].get<std::string>() : std::string(); };
+        for (size_t i = 1; i < values.size(); ++i) {
+            const nlohmann::json& row = values[i];
+            SheetRow out{cell(row, column("#uniqueId")), BeforeBracket(cell(row, column("#tutorialId"))),
+                         BeforeBracket(cell(row, column("#triggerEvent"))), BeforeBracket(cell(row, column("#objectToSelect"))), {}};
+            std::istringstream entries(cell(row, column("#conditions")));
+            for (std::string entry; entries >> entry;) out.conditions.push_back(entry);
+            rows.push_back(out);
+        }
+    }
+    return rows;
+}
+
+// The first line that tells the row finished; lines.size() when none does.
+size_t Told(const std::vector<LogLine>& lines, const std::string& id) {
+    return FindLine(lines, {"Tutorial event finished.", "TutorialId", id});
+}
 
 // The workshop's first level played again from the map after a new player's win: its replay
 // rows (the score, the retry, the button block) each end on a tap anywhere.
@@ -310,62 +411,187 @@ const testsupport::SharedRun kWorkshopReplay{
         "click completeButton\nclick-if SummaryContinueButton 20\nwait 3\n"};
 TEST(SharedRun, WorkshopReplay) { ASSERT_FALSE(kWorkshopReplay.Play().lines.empty()) << "the game logged nothing"; }
 
-// Each row of every Tutorials sheet of the sample: its id and its kind (the type before "(").
-std::vector<std::pair<std::string, std::string>> SheetTutorials() {
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& folder : fs::directory_iterator(GAME_TEST_DATA_DIR)) {
-        const fs::path sheet = folder.path() / "Tutorials.json";
-        if (!fs::exists(sheet)) continue;
-        std::ifstream file(sheet);
-        const nlohmann::json values = nlohmann::json::parse(file).at("values");
-        const auto& header = values.at(0);
-        const size_t id = std::find(header.begin(), header.end(), "#uniqueId") - header.begin();
-        const size_t type = std::find(header.begin(), header.end(), "#tutorialId") - header.begin();
-        for (size_t i = 1; i < values.size(); ++i) {
-            const std::string cell = values[i].at(type).get<std::string>();
-            rows.emplace_back(values[i].at(id).get<std::string>(), cell.substr(0, cell.find('(')));
-        }
+// A player who won the first day by its button: its tip shows on that day only, and the replay
+// from the map brings the three replay tips, in their chain's order, inside the replayed day.
+TEST(WholeRoadEndToEnd, TheFirstDayReplayedFromTheMapAfterAPlayersWinShowsTheReplayTipsInOrder) {
+    const Played replay = kWorkshopReplay.Read();
+    ASSERT_EQ(replay.run.status, 0) << replay.run.output;
+    const std::vector<LogLine>& lines = replay.lines;
+    const size_t first = FindLine(lines, {"Level started", "4_1"});
+    const size_t again = FindLine(lines, {"Level started", "4_1"}, first + 1);
+    ASSERT_LT(again, lines.size()) << testsupport::Tail(lines);
+    const size_t tip = Told(lines, "workshop_complete");
+    EXPECT_LT(first, tip);
+    EXPECT_LT(tip, again) << "the finish tip belongs to the first day";
+    EXPECT_EQ(FindLine(lines, {"Tutorial event finished.", "TutorialId", "workshop_complete"}, tip + 1), lines.size());
+    size_t at = again;
+    for (const char* id : {"workshop_replay_hud", "workshop_replay_fail", "workshop_replay_block"}) {
+        const size_t told = FindLine(lines, {"Tutorial event finished.", "TutorialId", id}, at);
+        ASSERT_LT(told, lines.size()) << id << "\n" << testsupport::Tail(lines);
+        at = told + 1;
     }
-    return rows;
+    EXPECT_LT(at, FindLine(lines, {"Level complete.", "4_1"}, again)) << "told after the replayed day was won";
+    EXPECT_EQ(replay.run.output.find("Input script failed"), std::string::npos) << replay.run.output;
 }
 
-TEST(WholeRoadEndToEnd, EveryTutorialKindTheSheetsUseFinishesInTheRunWhereItPlays) {
-    struct KindRun {
-        const char* kind;
-        const char* run;
-    };
-    const std::vector<KindRun> runs = {
-        {"tut_TutorialDummy", "WholeRoad"},      {"tut_PointOnElement", "WholeRoad"},
-        {"tut_ShowElementOnOrder", "WholeRoad"}, {"tut_Minigame", "WholeRoad"},
-        {"tut_ShowSceneObject", "WholeRoad"},    {"tut_ClosePopup", "WholeRoad"},
-        {"tut_ShowMarker", "WholeRoad"},         {"tut_ShowOnPopup", "WholeRoad"},
-        {"tut_ShowUIElement", "WorkshopReplay"}, {"tut_PointOnExactElement", "WorkshopReplay"},
-        {"tut_TutorialButtonBlock", "WorkshopReplay"},
-    };
+// Every tutorial kind the sheets use is played on the road: a "Tutorial event finished." line
+// of one of its rows.
+TEST(WholeRoadEndToEnd, EveryTutorialKindTheSheetsUseFinishesOnTheRoad) {
     const Played road = Read();
-    const Played replay = kWorkshopReplay.Read();
     ASSERT_EQ(road.run.status, 0) << road.run.output;
-    ASSERT_EQ(replay.run.status, 0) << replay.run.output;
-    const std::vector<std::pair<std::string, std::string>> rows = SheetTutorials();
+    const std::vector<SheetRow> rows = SheetRows();
     std::vector<std::string> kinds;
-    for (const auto& [id, kind] : rows)
-        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
-    ASSERT_GE(kinds.size(), 10u) << "the sheets were not read";
+    for (const SheetRow& row : rows)
+        if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) kinds.push_back(row.kind);
+    ASSERT_GE(kinds.size(), 11u) << "the sheets were not read";
     for (const std::string& kind : kinds) {
-        SCOPED_TRACE(kind);
-        const auto where = std::find_if(runs.begin(), runs.end(), [&](const KindRun& r) { return kind == r.kind; });
-        ASSERT_NE(where, runs.end()) << "no run plays this kind: name the one where it plays";
-        const std::vector<LogLine>& lines = std::string(where->run) == "WholeRoad" ? road.lines : replay.lines;
         std::string ids;
         bool finished = false;
-        for (const auto& [id, rowKind] : rows) {
-            if (rowKind != kind) continue;
-            ids += id + " ";
-            finished = finished || FindLine(lines, {"Tutorial event finished.", "TutorialId", id}) < lines.size();
+        for (const SheetRow& row : rows) {
+            if (row.kind != kind) continue;
+            ids += row.id + " ";
+            finished = finished || Told(road.lines, row.id) < road.lines.size();
         }
-        EXPECT_TRUE(finished) << "none of " << ids << "finished in " << where->run;
+        EXPECT_TRUE(finished) << kind << ": none of " << ids << "finished on the road";
     }
-    EXPECT_EQ(replay.run.output.find("Input script failed"), std::string::npos) << replay.run.output;
+}
+
+// Every trigger the game's tutorials know, the core's and the time-management mechanic's,
+// with the log line of the event that raises it (none when the raise logs no line of its own),
+// and whether that line names the row's first object to select.
+struct TriggerRaise {
+    const char* name;
+    std::vector<std::string> raise;
+    bool namesObject = false;
+};
+
+const std::vector<TriggerRaise>& RaisedTriggers() {
+    static const std::vector<TriggerRaise> triggers = {
+        {"GameplayStarted", {"GameplayStarted"}},
+        {"ContentLoaded", {"Content loaded."}},
+        {"MinigameStarted", {"MinigameStarted"}},
+        {"TutorialFinished", {"Tutorial event finished."}},
+        // The map's start is logged by its content load.
+        {"MapLoaded", {"Content loaded."}},
+        {"LocationMarkerStateShown", {"Marker name / State"}},
+        {"CollectiblePurchased", {"Collectible purchased"}},
+        {"MenuShown", {"Menu shown", "Menu"}},
+        {"PopupShow", {"Popup show."}},
+        {"CollectibleUnlocked", {"Collectible unoked"}},
+        {"NavbarScoreAnimationEnded", {"Popup show.", "NavbarPopup"}},
+        {"CollectiblesLoaded", {"Button clicked", "CollectiblesButton"}},
+        {"TogglableEnabled", {"Item enabled: "}},
+        {"StoryAchievementsLoaded", {"Button clicked", "StoryAchievementsButton"}},
+        {"PopupClose", {"Popup hide."}, true},
+        {"ObjectiveOpened", {"Objective opened"}},
+        {"NewItemShown", {"New Item shown"}, true},
+        {"CustomerPaid", {}},
+        {"CleanEvent", {"CleanableEventStarted"}, true},
+        {"OnCookerDone", {"Cooker changed state.", "Done"}, true},
+        {"CustomersSatisfactionBelow", {"Customer hearts changed: "}},
+        {"InventoryFull", {"Inventory Full"}},
+        {"StockerChangedCount", {"Stocker decrement:"}},
+        {"CritterShowed", {"Critter showed"}},
+        {"ItemPicked", {"Operative picked item."}, true},
+        {"OnCustomerCheckout", {"Customer checked out."}},
+        {"OnOrderServed", {"Order complete."}},
+        {"OrderShown", {"Order was shown"}},
+        {"OnCookerStartCooking", {"Cooker changed state.", "Cooking"}, true},
+    };
+    return triggers;
+}
+
+// Nothing in the game raises these two (the scene transition's end, the time-management
+// transition animation's end), so no row of theirs may start.
+const char* const kNeverRaised[] = {"MenuTransitionEnded", "MLTransitionAnimationEnded"};
+
+TEST(WholeRoadEndToEnd, EveryTriggerIsUsedBySomeSheetRowThatStartsOnTheRoadAfterItsRaise) {
+    const Played road = Read();
+    ASSERT_EQ(road.run.status, 0) << road.run.output;
+    const std::vector<LogLine>& lines = road.lines;
+    const std::vector<SheetRow> rows = SheetRows();
+    ASSERT_FALSE(rows.empty()) << "the sheets were not read";
+    for (const SheetRow& row : rows) {
+        const bool known = std::any_of(RaisedTriggers().begin(), RaisedTriggers().end(),
+                                       [&](const TriggerRaise& t) { return row.trigger == t.name; }) ||
+                           std::find(std::begin(kNeverRaised), std::end(kNeverRaised), row.trigger) != std::end(kNeverRaised);
+        EXPECT_TRUE(known) << row.id << ": no tutorial trigger is called \"" << row.trigger << "\"";
+    }
+    for (const TriggerRaise& trigger : RaisedTriggers()) {
+        SCOPED_TRACE(trigger.name);
+        std::string ids;
+        const SheetRow* started = nullptr;
+        size_t told = lines.size();
+        for (const SheetRow& row : rows) {
+            if (row.trigger != trigger.name) continue;
+            ids += row.id + " ";
+            const size_t at = Told(lines, row.id);
+            if (at < told) {
+                told = at;
+                started = &row;
+            }
+        }
+        ASSERT_FALSE(ids.empty()) << "no sheet row uses this trigger";
+        ASSERT_NE(started, nullptr) << "none of " << ids << "started on the road";
+        if (trigger.raise.empty()) continue;
+        std::vector<std::string> raise = trigger.raise;
+        if (trigger.namesObject) raise.push_back(started->object);
+        EXPECT_LT(FindLine(lines, raise), told) << started->id << " started before any raise of its trigger";
+    }
+    for (const char* never : kNeverRaised)
+        for (const SheetRow& row : rows)
+            if (row.trigger == never) {
+                EXPECT_EQ(Told(lines, row.id), lines.size()) << row.id << " started on " << never;
+            }
+}
+
+// The keyword of a condition entry as the sheet reader finds it: the first of its keywords the
+// entry contains, in the reader's order; empty for an entry it drops.
+std::string ConditionKeyword(const std::string& entry) {
+    for (const char* keyword : {"levComp", "tutSeen", "curLevel", "levNotComp"})
+        if (entry.find(keyword) != std::string::npos) return keyword;
+    return "";
+}
+
+// Whether a condition entry of a row held where the row was told (`at`), read from the road's
+// log: levels are started, completed and finished, tutorials told, all in this one run.
+bool HeldAt(const std::vector<LogLine>& lines, const std::string& entry, size_t at) {
+    const size_t open = entry.find('('), close = entry.find(')');
+    const std::string argument = open == std::string::npos ? "" : entry.substr(open + 1, close - open - 1);
+    auto before = [&](const std::vector<std::string>& cells) { return FindLine(lines, cells) < at; };
+    const std::string keyword = ConditionKeyword(entry);
+    if (keyword == "levComp") return before({"Level complete.", argument});
+    if (keyword == "levNotComp") return !before({"Level complete.", argument});
+    if (keyword == "tutSeen")
+        return argument.empty() ? before({"Tutorial event finished."}) : before({"Tutorial event finished.", "TutorialId", argument});
+    if (keyword == "curLevel") {
+        size_t started = lines.size();
+        for (size_t i = FindLine(lines, {"Level started"}); i < at; i = FindLine(lines, {"Level started"}, i + 1)) started = i;
+        return started < at && testsupport::Has(lines[started], argument) && FindLine(lines, {"Level Finished", argument}, started) > at;
+    }
+    return false;
+}
+
+// Each of the four condition keywords is used by a row that starts on the road, and every row
+// that starts there had all its conditions hold at that moment.
+TEST(WholeRoadEndToEnd, EveryConditionKeywordHoldsForSomeRowThatStartsOnTheRoadAndNoRowStartsAgainstOne) {
+    const Played road = Read();
+    ASSERT_EQ(road.run.status, 0) << road.run.output;
+    const std::vector<LogLine>& lines = road.lines;
+    const std::vector<SheetRow> rows = SheetRows();
+    ASSERT_FALSE(rows.empty()) << "the sheets were not read";
+    std::set<std::string> held;
+    for (const SheetRow& row : rows) {
+        const size_t told = Told(lines, row.id);
+        for (const std::string& entry : row.conditions) {
+            EXPECT_NE(ConditionKeyword(entry), "") << row.id << ": the sheet reader drops the condition " << entry;
+            if (told == lines.size()) continue;
+            EXPECT_TRUE(HeldAt(lines, entry, told)) << row.id << " started though " << entry << " did not hold";
+            held.insert(ConditionKeyword(entry));
+        }
+    }
+    for (const char* keyword : {"levComp", "levNotComp", "tutSeen", "curLevel"})
+        EXPECT_TRUE(held.contains(keyword)) << "no row with " << keyword << " started on the road";
 }
 
 }  // namespace

@@ -221,5 +221,8 @@ TEST_P(GameScreensLayout, TheBriefingTheHudAndThePauseMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GameScreensLayout, ::testing::ValuesIn(LayoutCheck::Screens()),
                          [](const ::testing::TestParamInfo<engine::Vec2>& info) { return "At" + SizeName(info.param); });
+// And on a 4:3 screen, the narrowest a player has.
+INSTANTIATE_TEST_SUITE_P(FourToThree, GameScreensLayout, ::testing::Values(engine::Vec2{800, 600}),
+                         [](const ::testing::TestParamInfo<engine::Vec2>& info) { return "At" + SizeName(info.param); });
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Floating score, bonus and warning labels: their texts, their life, their pools and how a
 // new label pushes the older ones it covers.
 #include <string>
+#include <vector>
 
 #include "HudWorld.h"
 #include "engine/ui/Text.h"
 #include "screens/BonusLabel.h"
 #include "screens/ScoreLabelCanvas.h"
+#include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 
 namespace {
@@ -34,6 +36,35 @@ TEST(HudLabelOverlap, IsStrictAndMeasuresTheCommonPart) {
         if (c.overlaps) {
             EXPECT_EQ(area, c.area) << c.what;
         }
+    }
+}
+
+// A label starts off the faces about where there is room, its rise included: 200 x 30 on a
+// 1280 x 720 canvas (10 units in at the sides), rising 60, or sinking 60 from above 300.
+TEST(HudLabelOffFaces, ALabelStartsWhereNeitherItNorItsRiseMeetsAFace) {
+    const engine::Rect area{-630, -360, 1260, 720};
+    const engine::Vec2 size{200, 30};
+    const auto riseEnd = [](float y) { return y + 60 > 300 ? y - 60 : y + 60; };
+    struct Case {
+        const char* what;
+        engine::Vec2 centre;
+        std::vector<engine::Rect> heads;
+        engine::Vec2 expected;
+    };
+    const Case cases[] = {
+        {"no one about: where it is", {0, 0}, {}, {0, 0}},
+        {"a face aside: where it is", {0, 0}, {{300, 0, 40, 40}}, {0, 0}},
+        {"a face in its rise: just above it", {0, 0}, {{-20, 40, 40, 40}}, {0, 99}},
+        {"a face and another over it: beside on the right", {0, 0}, {{-20, 40, 40, 40}, {-60, 100, 40, 40}}, {124, 0}},
+        {"just above would sink back onto the face: above it by the fall too", {0, 200}, {{-20, 215, 40, 20}}, {0, 314}},
+        {"against the right edge, a tall face over it: on the left", {530, 0}, {{510, 20, 40, 40}, {530, 70, 40, 300}}, {406, 0}},
+        {"faces everywhere: where it is", {0, 0}, {{-640, -360, 1280, 720}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Vec2 got = ScoreLabelCanvas::ClearOfHeads(area, size, c.centre, riseEnd, c.heads);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x);
+        EXPECT_FLOAT_EQ(got.y, c.expected.y);
     }
 }
 
@@ -199,6 +230,28 @@ TEST_F(HudScoreLabelTest, ABonusPastTheLeftEdgeIsShownTenUnitsInside) {
     ScoreLabel* label = Newest();
     const float width = label->rectTransform->Size().x;
     EXPECT_FLOAT_EQ(label->GetTransform().LocalPosition().x - width / 2, -640 + 10);
+}
+
+// A critter found beside a worker: its bonus label, which would rise over the worker's face
+// (the box under her bubble point), starts just above it; the worker's own bonus stays at her
+// bubble point, which is where it belongs.
+TEST_F(HudScoreLabelTest, ABonusBesideAWorkersFaceStartsClearOfItAndHerOwnStaysOnHerPoint) {
+    Build();
+    engine::GameObject* worker = world->CreateObject("Worker");
+    worker->GetTransform().SetPosition({0, 20, 0});
+    world->CreateObject("BubblePoint", worker)->GetTransform().SetLocalPosition({0, 0.8f, 0});
+    worker->AddComponent<Root::Actor>();
+    Root::BubbleSpeaker* workerSpeaker = worker->AddComponent<Root::BubbleSpeaker>();
+
+    canvas->ShowScoreLabel(Speaker({0, 0, 0}), 100, "Critter Found", 0);
+    const ScoreLabel* critter = Newest();
+    ASSERT_NE(critter, nullptr);
+    // The face: 0.8 wide and high under the point at 20.8; the label 30 high.
+    EXPECT_FLOAT_EQ(Y(critter), 20.8f + 4 + kLabelHeight / 2);
+    EXPECT_FLOAT_EQ(critter->GetTransform().LocalPosition().x, 0);
+
+    canvas->ShowScoreLabel(workerSpeaker, 50, "Combo", 0);
+    EXPECT_FLOAT_EQ(Y(Newest()), 20.8f);
 }
 
 }  // namespace

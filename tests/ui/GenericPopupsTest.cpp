@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -313,6 +315,67 @@ TEST(ContinuePopup, TheBackKeyPassesOnAndThePromptShowsWhileOpen) {
     EXPECT_FALSE(prompt->ActiveSelf());
 }
 
+// On an 800 x 600 screen, the prompt's 400 x 40 rectangle at the bottom's middle (its centre at
+// 400, 100): someone who walks under it while the line is open has it step aside, at the same
+// height, and it stays where it went; placed while the popup's opening scales it, it goes
+// where it goes at the popup's own scale.
+TEST(ContinuePopup, ThePromptOfAnOpenLineStepsAsideFromSomeoneWhoWalksUnderIt) {
+    engine::World world;
+    engine::RenderSystem& render = engine::RenderSystem::Of(world);
+    render.SetScreenSize({800, 600});
+    engine::GameObject* object = Ui(world, "ClickToContinuePopup", nullptr);
+    object->AddComponent<engine::Canvas>();
+    auto* popup = object->AddComponent<Root::ContinuePopup>();
+    engine::GameObject* promptObject = Ui(world, "ContinueText", object);
+    auto* prompt = promptObject->AddComponent<engine::Text>();
+    prompt->text = "Tap to continue";
+    engine::RectTransform* rect = promptObject->GetRectTransform();
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 0});
+    rect->SetSizeDelta({400, 40});
+    rect->SetAnchoredPosition({0, 100});
+    popup->_text.Reset(prompt);
+    popup->Init();
+    popup->Open();
+    render.Build();
+    const engine::Vec2 home = rect->AnchoredPosition();
+    // The prompt's words on screen, as the popup measures them.
+    auto words = [&] {
+        const auto corners = rect->WorldCorners();
+        const engine::Vec2 a = engine::WorldToScreenPointFor(*promptObject, corners[0]);
+        const engine::Vec2 b = engine::WorldToScreenPointFor(*promptObject, corners[2]);
+        const float w = std::min(b.x - a.x, prompt->PreferredWidth());
+        const float mid = (a.x + b.x) / 2;
+        return engine::Rect{mid - w / 2, a.y, w, b.y - a.y};
+    };
+    const engine::Rect walker{380, 20, 40, 300};
+
+    popup->FollowPromptClearOf({});
+    EXPECT_EQ(rect->AnchoredPosition(), home) << "nobody about: it stays";
+    popup->FollowPromptClearOf({walker});
+    const engine::Vec2 aside = rect->AnchoredPosition();
+    EXPECT_NE(aside, home);
+    EXPECT_FLOAT_EQ(aside.y, home.y) << "beside the walker, at its height";
+    const engine::Rect now = words();
+    EXPECT_TRUE(now.xMin() >= walker.xMax() || now.xMax() <= walker.xMin()) << "still over the walker";
+    popup->FollowPromptClearOf({walker});
+    EXPECT_EQ(rect->AnchoredPosition(), aside) << "clear: it stays";
+    popup->FollowPromptClearOf({});
+    EXPECT_EQ(rect->AnchoredPosition(), aside) << "it does not hop back once the walker has gone";
+
+    popup->Close();
+    popup->Open();
+    object->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
+    popup->KeepPromptClearOf({walker});
+    const engine::Vec2 whileOpening = rect->AnchoredPosition();
+    object->GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(object->GetTransform().LocalScale().x, 1);
+    popup->KeepPromptClearOf({walker});
+    EXPECT_EQ(whileOpening, rect->AnchoredPosition()) << "placed from the opening's scale";
+    popup->KeepPromptClearOf({});
+    EXPECT_EQ(rect->AnchoredPosition(), home) << "a new line starts from its own place";
+}
+
 class CodePopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -515,6 +578,36 @@ TEST(ContinuePopupPrompt, ThePromptKeepsOffWhereActorsStand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const engine::Vec2 got = Root::ContinuePopup::PromptCentre(screen, size, home, c.standing);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x);
+        EXPECT_FLOAT_EQ(got.y, c.expected.y);
+    }
+}
+
+// While a line is open, actors walk: the prompt stays put while it is clear, and steps out
+// from under whoever walks there.
+TEST(ContinuePopupPrompt, WhileTheLineIsOpenThePromptStepsOutFromUnderWhoeverWalksThere) {
+    const engine::Rect screen{0, 0, 800, 600};
+    const engine::Vec2 size{200, 30};
+    const engine::Vec2 home{400, 120};
+    struct Case {
+        const char* label;
+        engine::Vec2 now;
+        std::vector<engine::Rect> standing;
+        engine::Vec2 expected;
+    };
+    const std::vector<Case> cases = {
+        {"clear at home: stays", home, {{40, 20, 60, 200}}, home},
+        {"moved aside and still clear there: stays, though home is clear again", {540, 120}, {}, {540, 120}},
+        {"someone walked under it at home: below their feet", home, {{370, 80, 60, 300}}, {400, 55}},
+        {"someone walked under it aside, home is clear: back home", {540, 120}, {{500, 20, 60, 300}}, home},
+        {"home and the right are taken: on the left", {540, 120}, {{370, 20, 60, 300}, {520, 20, 60, 300}}, {260, 120}},
+        {"no room from home: beside where it stands", {400, 300},
+         {{0, 0, 800, 200}, {0, 200, 800, 50}, {380, 260, 40, 60}}, {530, 300}},
+        {"nowhere clear: stays where it is", {540, 120}, {{0, 0, 800, 600}}, {540, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const engine::Vec2 got = Root::ContinuePopup::FollowedCentre(screen, size, home, c.now, c.standing);
         EXPECT_FLOAT_EQ(got.x, c.expected.x);
         EXPECT_FLOAT_EQ(got.y, c.expected.y);
     }
