@@ -63,6 +63,13 @@ def from_top(size, x, y):
     return rect(size, [x, y - HALF], TOP, TOP)
 
 
+def in_row(o):
+    """An object placed at panel coordinates, moved into the stars' row."""
+    x, y = o["rect"]["anchoredPosition"]
+    o["rect"]["anchoredPosition"] = [x, y - STAR_ROW[0]]
+    return o
+
+
 def from_foot(size, x, y):
     """A rectangle kept to the panel's foot, at panel coordinates (x, y)."""
     return rect(size, [x, y + HALF], FOOT, FOOT)
@@ -107,7 +114,7 @@ def button(name, kind, x, picture, label_key):
 def star(name, x, y, size):
     path = PANEL + "/Stars/" + name
     # Placed in the row, whose centre is STAR_ROW's.
-    return {"name": name, "rect": rect([size, size], [x, y - STAR_ROW[0]]),
+    return in_row({"name": name, "rect": rect([size, size], [x, y]),
             "components": [{"type": "SummaryStar", "icon": ref(path + "/Icon", "Root.Image"),
                             "diamondMarker": ref(path + "/DiamondMarker"),
                             "diamondMarkerIcon": ref(path + "/DiamondMarker/Icon", "Root.Image"),
@@ -120,7 +127,7 @@ def star(name, x, y, size):
                       children=[image("Icon", FILL, "diamond.png")]),
                 image("Threshold", rect([190, 60], [0, -size * 0.6]), "plaque.png", active=False,
                       children=[text("Text", "0", 36, rect([180, 56]), "#FFF6DCFF", translate=False)]),
-            ]}
+            ]})
 
 
 def character(name, at, picture):
@@ -137,11 +144,12 @@ def popup():
     panel_children = [
         image("Header", from_top([900, 180], 0, 400), "ribbon.png",
               children=[fit(text("Title", "ui_level_complete", 66, rect([720, 120], [0, 8])))]),
-        image("LaurelLeft", from_top([170, 340], -470, 190), "laurel_left.png", active=False),
-        image("LaurelRight", from_top([170, 340], 470, 190), "laurel_right.png", active=False),
-        # The comet crosses the stars: it goes with their row.
-        {"name": "Stars", "rect": from_top([1000, STAR_ROW[1]], 0, STAR_ROW[0]), "children": [star(*s) for s in STARS] + [
-            image("Comet", rect([420, 105], [-900, COMET_Y - STAR_ROW[0]]), "comet.png", color="#FFFFFF00", active=False)]},
+        # The laurels flank the stars and the comet crosses them: both go with their row.
+        {"name": "Stars", "rect": from_top([1000, STAR_ROW[1]], 0, STAR_ROW[0]), "children": [
+            in_row(image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False)),
+            in_row(image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False))] +
+            [star(*s) for s in STARS] + [
+            in_row(image("Comet", rect([420, 105], [-900, COMET_Y]), "comet.png", color="#FFFFFF00", active=False))]},
         image("ScorePanel", from_foot([600, 100], 0, -30), "plaque.png", children=[
             text("ScoreLabel", "ui_score", 44, rect([260, 90], [-150, 0]), "#FFF6DCFF"),
             text("ScoreCount", "0", 52, rect([280, 90], [140, 0]), "#FFFFFFFF", translate=False)]),
@@ -174,7 +182,8 @@ def popup():
         "_scoreCount": ref(PANEL + "/ScorePanel/ScoreCount", "Root.Text"),
         "_buttonSuccReplay": ref(PANEL + "/SummaryReplayButton", "SkinableButton"),
         "_buttonSuccContinue": ref(PANEL + "/SummaryContinueButton", "Root.Button"),
-        "_winFrames": [ref(POPUP + "/Rays"), ref(PANEL + "/LaurelLeft"), ref(PANEL + "/LaurelRight")],
+        "_winFrames": [ref(POPUP + "/Rays"), ref(PANEL + "/Stars/LaurelLeft"), ref(PANEL + "/Stars/LaurelRight")],
+        "_starsRow": ref(PANEL + "/Stars"),
         "premiumCurrencyLabel": ref(PANEL + "/PremiumCurrencyLabel", "ROOT_SummaryCurrencyLabel"),
         "fillTriggers": [s[0] + "_fill_0" for s in STARS],
         # Continue first: it is what most players want, and the back key does the same.
