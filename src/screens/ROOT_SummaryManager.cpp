@@ -112,7 +112,8 @@ void ROOT_SummaryManager::PrepareStarsInOrder(const std::vector<LevelRewardEntit
     // The plates read as the scores the stars need only when those make a ladder: a gameplay
     // that sets no thresholds of its own (the template's first is 0, the rest the minigame
     // defaults) would print numbers that mean nothing beside its score, so its plates stay hidden.
-    bool ladder = gameplay != nullptr;
+    // A lone star is the level's completion itself (a won duel), not a rung of a ladder.
+    bool ladder = gameplay != nullptr && mainRewards.size() > 1;
     for (size_t i = 0; ladder && i < mainRewards.size(); ++i) {
         const int threshold = gameplay->GameplayStarThreshold(static_cast<int>(i));
         ladder = threshold > 0 && (i == 0 || threshold >= gameplay->GameplayStarThreshold(static_cast<int>(i) - 1));

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -81,6 +82,7 @@ void ROOT_SummaryPopup::Open() {
     const Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
     const Mechanics::IGameplayScore* gameplay = level ? level->MainGameplayScore() : nullptr;
     const int starsReached = gameplay ? gameplay->GameplayStarsReached() : 0;
+    LayOutStarRow();
     Popup::Open();
     ShowAgainAfterLag();
     for (const engine::Weak<engine::GameObject>& frame : _winFrames) SetActive(frame, starsReached > 0);
@@ -447,6 +449,46 @@ void ROOT_SummaryPopup::ClearRewards() {
     }
     ToggleBonusRewards(false);
     ToggleAdditionalRewards(false);
+    // A star with no reward in the next show would read as one missed.
+    for (const engine::Weak<SummaryStar>& star : _stars)
+        if (SummaryStar* s = star.Get(); s && s->gameObject()) s->gameObject()->SetActive(false);
+}
+
+void ROOT_SummaryPopup::LayOutStarRow() {
+    engine::GameObject* row = _starsRow.Get();
+    engine::GameObject* panelObject = row ? row->Parent() : nullptr;
+    engine::RectTransform* rowRect = row ? row->GetRectTransform() : nullptr;
+    engine::RectTransform* panel = panelObject ? panelObject->GetRectTransform() : nullptr;
+    if (!rowRect || !panel) return;
+    // The stars placed in the row; one elsewhere is left where it is.
+    std::vector<engine::RectTransform*> places;
+    for (const engine::Weak<SummaryStar>& star : _stars) {
+        SummaryStar* s = star.Get();
+        engine::GameObject* object = s ? s->gameObject() : nullptr;
+        if (object && object->Parent() == row && object->GetRectTransform()) places.push_back(object->GetRectTransform());
+    }
+    if (wholePanelHeight_ < 0) {
+        wholePanelHeight_ = panel->SizeDelta().y;
+        for (engine::RectTransform* place : places) starPlaces_.push_back(place->AnchoredPosition());
+    }
+    if (starPlaces_.size() != places.size()) return;
+    float shownLeft = 0, shownRight = 0, allLeft = 0, allRight = 0;
+    bool any = false;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const float x = starPlaces_[i].x;
+        allLeft = i == 0 ? x : std::min(allLeft, x);
+        allRight = i == 0 ? x : std::max(allRight, x);
+        if (!places[i]->GetGameObject().ActiveSelf()) continue;
+        shownLeft = any ? std::min(shownLeft, x) : x;
+        shownRight = any ? std::max(shownRight, x) : x;
+        any = true;
+    }
+    row->SetActive(any);
+    const engine::Vec2 size = panel->SizeDelta();
+    panel->SetSizeDelta({size.x, any ? wholePanelHeight_ : wholePanelHeight_ - rowRect->SizeDelta().y});
+    // Fewer stars than places (one for a won duel) stand in the middle, not at the left.
+    const float shift = (allLeft + allRight) / 2 - (shownLeft + shownRight) / 2;
+    for (size_t i = 0; i < places.size(); ++i) places[i]->SetAnchoredPosition({starPlaces_[i].x + shift, starPlaces_[i].y});
 }
 
 engine::Routine ROOT_SummaryPopup::AnimateRewards(std::vector<LevelReward> rewards, float delay) {

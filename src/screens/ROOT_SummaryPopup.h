@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "progress/LevelRewardData.h"
@@ -43,6 +44,9 @@ public:
     engine::Weak<SkinableButton> _buttonSuccReplay;
     engine::Weak<Button> _buttonSuccContinue;
     std::vector<engine::Weak<engine::GameObject>> _winFrames;
+    // The stars' row, a band of the panel (its parent): a show without stars closes it up.
+    // Unset, the row stays as the scene lays it out.
+    engine::Weak<engine::GameObject> _starsRow;
     engine::Weak<engine::Animator> _coinAnimator;
     engine::Weak<ROOT_SummaryCurrencyLabel> premiumCurrencyLabel;
     // Star name, a word and a whole percentage joined by "_" (as "Star1_fill_0").
@@ -86,8 +90,12 @@ public:
     // --- Used by the summary manager ---
     // Stores the count and both actions, then Open().
     void Open(int diamondsToAnimate, Action onSingleDiamondAnimationEnd, Action onMainAnimationEnd);
-    // Destroys every placeholder, empties both lists, hides both parents.
+    // Destroys every placeholder, empties both lists, hides both parents and every star: a
+    // star shows again when it is set up for the show (its Init).
     void ClearRewards();
+    // The stars set up for this show stand centred in _starsRow; with none the row is hidden
+    // and the panel (the row's parent) is shorter by the row's height. Open runs it.
+    void LayOutStarRow();
     // The same under the bonus parent.
     RewardPlaceHolder* CreateBonusReward(const LevelRewardEntity& entity, const std::string& rewardTemplate);
     void ToggleBonusRewards(bool show);
@@ -180,6 +188,10 @@ private:
 
     engine::Subscription continueClick_, replayClick_;
     bool receiversRegistered_ = false;
+    // The row's places and the panel's height as the scene lays them out, taken at the first
+    // layout: each show lays the row out from them.
+    std::vector<engine::Vec2> starPlaces_;
+    float wholePanelHeight_ = -1;
 };
 
 }  // namespace Root

@@ -29,6 +29,7 @@ void RegisterSummaryComponents() {
         .Field("_buttonSuccReplay", &ROOT_SummaryPopup::_buttonSuccReplay)
         .Field("_buttonSuccContinue", &ROOT_SummaryPopup::_buttonSuccContinue)
         .Field("_winFrames", &ROOT_SummaryPopup::_winFrames)
+        .Field("_starsRow", &ROOT_SummaryPopup::_starsRow)
         .Field("_coinAnimator", &ROOT_SummaryPopup::_coinAnimator)
         .Field("premiumCurrencyLabel", &ROOT_SummaryPopup::premiumCurrencyLabel)
         .Field("fillTriggers", &ROOT_SummaryPopup::fillTriggers);

@@ -45,6 +45,8 @@ TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
         {"  click   Play Button  ", Kind::Click, "Play Button", 0, 0, 0},
         {"click-if tutorialOk 2.5", Kind::ClickIf, "tutorialOk", 2.5f, 0, 0},
         {"click-if Skip Intro 0", Kind::ClickIf, "Skip Intro", 0, 0, 0},
+        {"wait-for SummaryContinueButton 150", Kind::WaitFor, "SummaryContinueButton", 150, 0, 0},
+        {"wait-for Summary Popup 0.5 # the level's end", Kind::WaitFor, "Summary Popup", 0.5f, 0, 0},
         {"key back", Kind::Key, "back", 0, 0, 0},
         {"tap 10 20.5", Kind::Tap, "", 0, 10, 20.5f},
         {"tap -1 +3", Kind::Tap, "", 0, -1, 3},
@@ -103,6 +105,10 @@ TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
         {"click-if 3", "\"click-if\" needs a name and seconds"},
         {"click-if Ok soon", "\"click-if\" needs seconds of 0 or more, not \"soon\""},
         {"click-if Ok -1", "\"click-if\" needs seconds of 0 or more, not \"-1\""},
+        {"wait-for 3", "\"wait-for\" needs a name and seconds"},
+        {"wait-for Ok", "\"wait-for\" needs a name and seconds"},
+        {"wait-for Ok later", "\"wait-for\" needs seconds of 0 or more, not \"later\""},
+        {"wait-for Ok -2", "\"wait-for\" needs seconds of 0 or more, not \"-2\""},
         {"wait", "\"wait\" needs seconds of 0 or more, not \"\""},
         {"wait nan", "\"wait\" needs seconds of 0 or more, not \"nan\""},
         {"wait 1e999", "\"wait\" needs seconds of 0 or more, not \"1e999\""},
@@ -266,6 +272,61 @@ TEST(InputScriptPlayer, ClickIfClicksWhatAppearsInTime) {
     tutorial->GetGameObject().SetActive(true);
     ui.RunScript();
     EXPECT_EQ(clicks, 1);
+}
+
+// A wait-for ends on the frame its object could be clicked, presses nothing, and the next line
+// goes on at once; it may wait longer than the other lines' limit.
+TEST(InputScriptPlayer, WaitForEndsWhenItsObjectCouldBeClickedAndPressesNothing) {
+    ScriptWorld ui;
+    Button* summary = ui.MakeButton("SummaryContinueButton", {0, 0});
+    summary->GetGameObject().SetActive(false);
+    Button* after = ui.MakeButton("afterButton", {-400, 100}, {100, 50});
+    int summaryClicks = 0, afterClicks = 0;
+    summary->onClick.Add([&] { ++summaryClicks; });
+    after->onClick.Add([&] { ++afterClicks; });
+    ui.Start("wait-for SummaryContinueButton 150\nclick afterButton");
+    for (int i = 0; i < 60 * 90; ++i) ui.Step();
+    EXPECT_EQ(afterClicks, 0) << "the line waits past the sixty seconds of a click";
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+    summary->GetGameObject().SetActive(true);
+    const int frames = ui.RunScript();
+    EXPECT_EQ(summaryClicks, 0);
+    EXPECT_EQ(afterClicks, 1);
+    EXPECT_LE(frames, 4) << "the next line starts as soon as the object is there";
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+}
+
+// Not there in time, it fails like a click that cannot happen: with the game clock running, or
+// stopped (real time counts then), or there but covered or not interactable.
+TEST(InputScriptPlayer, WaitForThatIsNotMetInItsSecondsFailsTheRun) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool there, covered, interactable;
+    };
+    const Case cases[] = {
+        {"never there", 1, false, false, true},
+        {"the clock stands still", 0, false, false, true},
+        {"there under a cover", 1, true, true, true},
+        {"there but not interactable", 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptWorld ui;
+        ui.world.GetTime().SetTimeScale(c.timeScale);
+        if (c.there) {
+            Button* button = ui.MakeButton("okButton", {0, 0});
+            button->interactable = c.interactable;
+            if (c.covered) ui.Picture("cover", {0, 0}, {300, 200});
+        }
+        LogCapture log;
+        ui.Start("wait-for okButton 3\nwait 1");
+        const int frames = ui.RunScript();
+        EXPECT_TRUE(log.Contains("Input script line 1: \"okButton\" did not come within 3 seconds"));
+        EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{1});
+        EXPECT_EQ(ui.world.ExitCode(), 1);
+        EXPECT_NEAR(frames, 3 * 60, 3);
+    }
 }
 
 TEST(InputScriptPlayer, WaitCountsGameTime) {
@@ -610,6 +671,8 @@ TEST(InputScriptPlayer, SaysWhenTheNextFramesLinesMayTakeAScreenshot) {
     const std::vector<Case> cases = {
         {"screenshot a.png", true, true},
         {"wait 5\nclick-if nothing 3\nscreenshot a.png", true, true},
+        // It presses nothing: the shot may come in the frame the object does.
+        {"wait-for nothing 3\nscreenshot a.png", true, true},
         {"tap 5 5\nscreenshot a.png", true, false},
         {"type Mia\nscreenshot a.png", true, false},
         {"stick 1 0 1\nscreenshot a.png", true, false},
@@ -649,6 +712,8 @@ struct ScreenshotRun {
     bool secondDisplayCanvas = false;
     // A shut popup: an image under a canvas of its own that is switched off.
     bool shutPopup = false;
+    // A bar 100 wide and 20 high, turned a quarter round.
+    bool turnedBar = false;
 
     // Frames whose panel was drawn, and frames it was only looked at.
     struct Frames {
@@ -688,6 +753,13 @@ struct ScreenshotRun {
             flip->GetRectTransform()->SetAnchoredPosition({-260, 140});
             flip->AddComponent<Image>();
             flip->AddComponent<Button>()->onClick.Add([image] { image->color = {0, 0, 1, 1}; });
+            if (turnedBar) {
+                GameObject* bar = world.CreateObject("bar", canvas, true);
+                bar->GetRectTransform()->SetSizeDelta({100, 20});
+                bar->GetRectTransform()->SetAnchoredPosition({200, -100});
+                bar->GetTransform().SetLocalRotation(90);
+                bar->AddComponent<Image>()->raycastTarget = false;
+            }
             if (shutPopup) {
                 GameObject* popup = world.CreateObject("popup", canvas, true);
                 popup->AddComponent<Canvas>()->SetEnabled(false);
@@ -862,6 +934,23 @@ namespace {
 // A layout line writes where the shown graphics stand on the screen, in pixels from the
 // bottom left: the red panel in the middle, the button at the top left; not the plate of a
 // shut popup, and with no camera no points.
+// A turned graphic's rectangle holds all four of its corners, not only the two that were its
+// lower left and upper right before it turned.
+TEST(InputScriptLayout, ATurnedGraphicsRectangleHoldsItsWholeOutline) {
+    ScreenshotRun run;
+    run.turnedBar = true;
+    ASSERT_EQ(run.Run("wait 0.2\nlayout turned.json\n"), 0);
+    std::ifstream file(run.save / "turned.json");
+    const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(layout.is_object());
+    std::vector<float> bar;
+    for (const auto& e : layout["entries"])
+        if (e["path"] == "Canvas/bar") bar = e["rect"].get<std::vector<float>>();
+    ASSERT_EQ(bar.size(), 4u) << layout.dump();
+    const std::vector<float> upright{510, 30, 20, 100};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(bar[i], upright[i], 0.01f) << i;
+}
+
 TEST(InputScriptLayout, WritesTheShownGraphicsScreenRectangles) {
     ScreenshotRun run;
     run.shutPopup = true;

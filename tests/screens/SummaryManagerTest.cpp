@@ -49,12 +49,14 @@ TEST_F(SummaryManagerTest, EachMainRewardPreparesItsStarWithThresholdAndFillAndC
         EXPECT_EQ(manager_->DiamondsToAnimateOnPopup(), c.diamonds);
         EXPECT_EQ(popup_->_diamondsToAnimate, c.diamonds);
         const size_t prepared = data.MainRewards.size();
+        // A lone star is no rung of a ladder: its plate stays hidden.
+        const bool plates = prepared > 1;
         for (size_t i = 0; i < prepared; ++i) {
             Root::SummaryStar* star = Star(static_cast<int>(i));
             EXPECT_EQ(star->CanAnimate, c.animating[i] == '1') << "star " << i;
             EXPECT_TRUE(star->DiamonMarker()->ActiveSelf());
-            EXPECT_TRUE(star->_threshold->ActiveSelf());
-            EXPECT_EQ(star->TresholdText()->text, std::to_string(levelManager_.gameplay.thresholds[i]));
+            EXPECT_EQ(star->_threshold->ActiveSelf(), plates);
+            EXPECT_EQ(star->TresholdText()->text, plates ? std::to_string(levelManager_.gameplay.thresholds[i]) : "");
         }
     }
     EXPECT_EQ(levelManager_.seenMarks, 5) << "every show marks the main gameplay's summary as seen";
@@ -85,6 +87,24 @@ TEST_F(SummaryManagerTest, ThePlatesShowTheThresholdsOnlyWhenTheyAreALadderOfSco
             // The star itself is prepared either way.
             EXPECT_TRUE(star->DiamonMarker()->ActiveSelf());
             EXPECT_TRUE(star->CanAnimate);
+        }
+    }
+}
+
+// A level that gives one star (a won duel, a finished merge board) earns it by its end, not by
+// a score: its plate would print a minigame default beside the score. Two stars make a ladder.
+TEST_F(SummaryManagerTest, ALoneStarShowsNoPlateAndTwoStarsShowTheirThresholds) {
+    levelManager_.gameplay.thresholds[0] = 1;
+    levelManager_.gameplay.thresholds[1] = 2;
+    levelManager_.gameplay.thresholds[2] = 3;
+    for (const auto& [pattern, shown] : {std::pair{"E", false}, std::pair{"E-", true}}) {
+        SCOPED_TRACE(pattern);
+        LevelRewardData data(3);
+        data.MainRewards = Stars(pattern);
+        Show(data);
+        for (size_t i = 0; i < data.MainRewards.size(); ++i) {
+            EXPECT_EQ(Star(static_cast<int>(i))->_threshold->ActiveSelf(), shown) << "star " << i;
+            EXPECT_EQ(Star(static_cast<int>(i))->TresholdText()->text, shown ? std::to_string(i + 1) : "") << "star " << i;
         }
     }
 }

@@ -99,6 +99,61 @@ TEST_F(SummarySceneTest, TheClipsKnowEveryTriggerAndStateTheCodeUses) {
     for (const char* pose : {"Characters1", "Characters2", "Characters3"}) EXPECT_TRUE(animator->HasState(poses, pose));
 }
 
+// The rectangle of a summary object in the canvas's world space: bottom and top.
+struct Span {
+    float bottom, top;
+};
+Span SpanOf(const engine::GameObject& object) {
+    const auto corners = object.GetRectTransform()->WorldCorners();
+    return {corners[0].y, corners[1].y};
+}
+
+// Shown over and over (a replay, then the next level of another mechanic): the row holds the
+// stars of the show's rewards alone, centred under the header; a show without stars hides the
+// row and the panel is shorter by it, the score standing close under the header; the next
+// show with stars has the whole panel back.
+TEST_F(SummarySceneTest, TheRowHoldsTheShowsOwnStarsAndClosesUpWithoutAny) {
+    engine::GameObject* panel = popup_->GetGameObject().Find("Panel");
+    engine::GameObject* row = popup_->_starsRow.Get();
+    ASSERT_EQ(row, popup_->GetGameObject().Find("Panel/Stars")) << "the row the popup closes up is the stars'";
+    engine::GameObject* header = popup_->GetGameObject().Find("Panel/Header");
+    engine::GameObject* score = popup_->GetGameObject().Find("Panel/ScorePanel");
+    ASSERT_TRUE(panel && row && header && score);
+    const float whole = panel->GetRectTransform()->SizeDelta().y;
+    const float rowHeight = row->GetRectTransform()->SizeDelta().y;
+    struct Case {
+        const char* pattern;
+        std::vector<float> xs;  // where the shown stars stand in the row
+    };
+    const Case cases[] = {{"E-", {-140, 140}}, {"E", {0}}, {"", {}}, {"EEE", {-280, 0, 280}}, {"", {}}, {"N", {0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stars \"") + c.pattern + "\"");
+        LevelRewardData data(120);
+        for (const char* p = c.pattern; *p; ++p) data.MainRewards.push_back({"SummaryStar", 1, *p != '-', *p == 'N', nullptr});
+        manager_->ShowSummaryPopup(data);
+        StepSeconds(0.1f);
+        std::vector<float> xs;
+        for (size_t i = 0; i < popup_->Stars().size(); ++i) {
+            const engine::GameObject* star = popup_->Stars()[i]->gameObject();
+            EXPECT_EQ(star->ActiveSelf(), i < data.MainRewards.size()) << "star " << i;
+            if (star->ActiveSelf()) xs.push_back(star->GetRectTransform()->AnchoredPosition().x);
+        }
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(row->ActiveSelf(), !c.xs.empty());
+        EXPECT_FLOAT_EQ(panel->GetRectTransform()->SizeDelta().y, c.xs.empty() ? whole - rowHeight : whole);
+        // Measured on the canvas: the header sits on the panel's top edge and the score keeps
+        // its place above the foot, whatever the height.
+        const Span p = SpanOf(*panel), h = SpanOf(*header), sc = SpanOf(*score);
+        const float gap = (h.bottom - sc.top) / (p.top - p.bottom);
+        if (c.xs.empty())
+            EXPECT_LT(gap, 1.0f / 7) << "an empty band is left between the header and the score";
+        else
+            EXPECT_GT(gap, 1.0f / 4) << "no room for the stars between the header and the score";
+        EXPECT_GT(h.top, p.top) << "the ribbon stands over the panel's top edge";
+        EXPECT_GT(sc.bottom, p.bottom);
+    }
+}
+
 // The whole sequence with the game clock stopped, as the open popup stops it: the stars
 // show and fill, two diamonds drop and count the label up, the characters cheer and the
 // level-complete state ends it.

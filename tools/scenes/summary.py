@@ -24,12 +24,22 @@ POPUP = POPUPS + "/SummaryPopup"
 PANEL = POPUP + "/Panel"
 ART = "art/ui/summary/"
 
-# Panel coordinates. The buttons stand above the bottom strip a level's HUD may take.
+# Panel coordinates, from its centre. The buttons stand above the bottom strip a level's HUD may take.
+PANEL_SIZE = (1300, 820)
+HALF = PANEL_SIZE[1] // 2
+# The stars' row: a band under the header, which the popup closes up when a level gives no
+# stars (a duel): the panel is then shorter by the band's height and the score sits under the
+# header. What stands above it keeps to the panel's top, what stands below to its foot.
+STAR_ROW = (185, 240)  # centre and height
 STARS = [("Star1", -280, 180, 200), ("Star2", 0, 220, 240), ("Star3", 280, 180, 200)]
 LABEL_AT = (0, -120)
 # Where each of the five drops starts: the three stars, then the bonus rewards' row.
 DROPS_FROM = [(-280, 180), (0, 220), (280, 180), (-250, -205), (250, -205)]
-CHARACTERS = [(-760, -170), (760, -170)]  # beside the panel
+# On the panel's sides, in front of its rim: inside a 5:4 screen (the narrowest the game
+# shapes for) as they hop and lean, beside the panel on a wide one.
+CHARACTERS = [(-700, -170), (700, -170)]
+CHARACTER_SIZE = (230, 306)
+COMET_Y = 330
 DROP_TRIGGERS = ["CoinStar1", "CoinStar2", "CoinStar3", "CoinCritter", "CoinDiamond"]
 
 
@@ -45,6 +55,24 @@ def rect(size=None, pos=None, anchor_min=None, anchor_max=None):
 
 
 FILL = rect([0, 0], None, [0, 0], [1, 1])
+TOP, FOOT = [0.5, 1], [0.5, 0]
+
+
+def from_top(size, x, y):
+    """A rectangle kept to the panel's top edge, at panel coordinates (x, y)."""
+    return rect(size, [x, y - HALF], TOP, TOP)
+
+
+def in_row(o):
+    """An object placed at panel coordinates, moved into the stars' row."""
+    x, y = o["rect"]["anchoredPosition"]
+    o["rect"]["anchoredPosition"] = [x, y - STAR_ROW[0]]
+    return o
+
+
+def from_foot(size, x, y):
+    """A rectangle kept to the panel's foot, at panel coordinates (x, y)."""
+    return rect(size, [x, y + HALF], FOOT, FOOT)
 
 
 def ref(path, component=None):
@@ -75,7 +103,7 @@ def button(name, kind, x, picture, label_key):
     comp = {"type": kind, "targetGraphic": ref(path, "Root.Image"), "background": ref(path, "Root.Image"),
             "text": ref(path + "/Label", "Root.Text"), "highlightedColor": [0.92, 0.92, 0.92, 1],
             "pressedColor": [0.75, 0.75, 0.75, 1]}
-    return {"name": name, "rect": rect([360, 110], [x, -320]), "components": [
+    return {"name": name, "rect": from_foot([360, 110], x, -320), "components": [
         {"type": "Root.Image", "sprite": {"texture": ART + picture, "border": [40, 40, 40, 40]}, "imageType": 1,
          "color": "#FFFFFFFF", "raycastTarget": True},
         comp,
@@ -85,7 +113,8 @@ def button(name, kind, x, picture, label_key):
 
 def star(name, x, y, size):
     path = PANEL + "/Stars/" + name
-    return {"name": name, "rect": rect([size, size], [x, y]),
+    # Placed in the row, whose centre is STAR_ROW's.
+    return in_row({"name": name, "rect": rect([size, size], [x, y]),
             "components": [{"type": "SummaryStar", "icon": ref(path + "/Icon", "Root.Image"),
                             "diamondMarker": ref(path + "/DiamondMarker"),
                             "diamondMarkerIcon": ref(path + "/DiamondMarker/Icon", "Root.Image"),
@@ -98,7 +127,14 @@ def star(name, x, y, size):
                       children=[image("Icon", FILL, "diamond.png")]),
                 image("Threshold", rect([190, 60], [0, -size * 0.6]), "plaque.png", active=False,
                       children=[text("Text", "0", 36, rect([180, 56]), "#FFF6DCFF", translate=False)]),
-            ]}
+            ]})
+
+
+def character(name, at, picture):
+    """A character kept to the panel's foot; its figure hops and leans inside it (the clips
+    move a figure from its place, and a place kept to an edge is not one the clips know)."""
+    return {"name": name, "rect": from_foot(list(CHARACTER_SIZE), *at),
+            "children": [image("Figure", rect(list(CHARACTER_SIZE), [0, 0]), picture)]}
 
 
 def popup():
@@ -106,29 +142,33 @@ def popup():
     drops = [image("Drop" + str(i + 1), rect([84, 84], list(DROPS_FROM[i])), "diamond.png", color="#FFFFFF00", active=False)
              for i in range(5)]
     panel_children = [
-        image("Header", rect([900, 180], [0, 400]), "ribbon.png",
+        image("Header", from_top([900, 180], 0, 400), "ribbon.png",
               children=[fit(text("Title", "ui_level_complete", 66, rect([720, 120], [0, 8])))]),
-        image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False),
-        image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False),
-        {"name": "Stars", "rect": rect([1000, 400], [0, 0]), "children": [star(*s) for s in STARS]},
-        image("Comet", rect([420, 105], [-900, 330]), "comet.png", color="#FFFFFF00", active=False),
-        image("ScorePanel", rect([600, 100], [0, -30]), "plaque.png", children=[
+        # The laurels flank the stars and the comet crosses them: both go with their row.
+        {"name": "Stars", "rect": from_top([1000, STAR_ROW[1]], 0, STAR_ROW[0]), "children": [
+            in_row(image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False)),
+            in_row(image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False))] +
+            [star(*s) for s in STARS] + [
+            in_row(image("Comet", rect([420, 105], [-900, COMET_Y]), "comet.png", color="#FFFFFF00", active=False))]},
+        image("ScorePanel", from_foot([600, 100], 0, -30), "plaque.png", children=[
             text("ScoreLabel", "ui_score", 44, rect([260, 90], [-150, 0]), "#FFF6DCFF"),
             text("ScoreCount", "0", 52, rect([280, 90], [140, 0]), "#FFFFFFFF", translate=False)]),
-        {"name": "PremiumCurrencyLabel", "rect": rect([360, 90], list(LABEL_AT)),
+        {"name": "PremiumCurrencyLabel", "rect": from_foot([360, 90], *LABEL_AT),
          "components": [{"type": "ROOT_SummaryCurrencyLabel",
                          "currencyCount": ref(PANEL + "/PremiumCurrencyLabel/Count", "Root.Text")}],
          "children": [image("Icon", rect([80, 80], [-110, 0]), "diamond.png"),
                       text("Count", "0", 50, rect([220, 80], [50, 0]), "#2A6FD0FF", translate=False)]},
-        {"name": "BonusRewards", "active": False, "rect": rect([460, 120], [-250, -205]),
+        {"name": "BonusRewards", "active": False, "rect": from_foot([460, 120], -250, -205),
          "components": [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4,
                          "childControlWidth": False, "childControlHeight": False}]},
-        {"name": "AdditionalRewards", "active": False, "rect": rect([460, 120], [250, -205]),
+        {"name": "AdditionalRewards", "active": False, "rect": from_foot([460, 120], 250, -205),
          "components": [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4,
                          "childControlWidth": False, "childControlHeight": False}]},
-        {"name": "Drops", "rect": rect([0, 0]), "children": drops},
-        image("CharacterLeft", rect([230, 306], list(CHARACTERS[0])), "character_left.png"),
-        image("CharacterRight", rect([230, 306], list(CHARACTERS[1])), "character_right.png"),
+        # The drops land on the label and start from the stars or the rewards' row: kept to the
+        # foot with the label, at the panel's centre while it is whole.
+        {"name": "Drops", "rect": from_foot([0, 0], 0, 0), "children": drops},
+        character("CharacterLeft", CHARACTERS[0], "character_left.png"),
+        character("CharacterRight", CHARACTERS[1], "character_right.png"),
         button("SummaryReplayButton", "SkinableButton", -230, "button_orange.png", "ui_replay"),
         button("SummaryContinueButton", "Root.Button", 230, "button_green.png", "ui_continue"),
     ]
@@ -142,7 +182,8 @@ def popup():
         "_scoreCount": ref(PANEL + "/ScorePanel/ScoreCount", "Root.Text"),
         "_buttonSuccReplay": ref(PANEL + "/SummaryReplayButton", "SkinableButton"),
         "_buttonSuccContinue": ref(PANEL + "/SummaryContinueButton", "Root.Button"),
-        "_winFrames": [ref(POPUP + "/Rays"), ref(PANEL + "/LaurelLeft"), ref(PANEL + "/LaurelRight")],
+        "_winFrames": [ref(POPUP + "/Rays"), ref(PANEL + "/Stars/LaurelLeft"), ref(PANEL + "/Stars/LaurelRight")],
+        "_starsRow": ref(PANEL + "/Stars"),
         "premiumCurrencyLabel": ref(PANEL + "/PremiumCurrencyLabel", "ROOT_SummaryCurrencyLabel"),
         "fillTriggers": [s[0] + "_fill_0" for s in STARS],
         # Continue first: it is what most players want, and the back key does the same.
@@ -156,7 +197,7 @@ def popup():
         "children": [
             # Sized to stay on the shortest screens (a 2400x1080 phone) as it turns.
             image("Rays", rect([700, 700], [0, 190]), "rays.png", active=False),
-            image("Panel", rect([1300, 820], [0, 10]), "frame.png", sliced=True, children=panel_children)]}
+            image("Panel", rect(list(PANEL_SIZE), [0, 10]), "frame.png", sliced=True, children=panel_children)]}
 
 
 def manager():
@@ -176,6 +217,10 @@ def event(time, function, **extra):
     return e
 
 
+COMET = "Panel/Stars/Comet"
+LEFT, RIGHT = "Panel/CharacterLeft/Figure", "Panel/CharacterRight/Figure"
+
+
 def controller():
     triggers = ["InState", "OutState", "Reset", "Comet", "LevelComplete"]
     clips = {
@@ -184,9 +229,9 @@ def controller():
             curve("Panel", "alpha", [[0, 0], [0.25, 1]])],
             "events": [event(0.6, "OnOpenAnimationFinish")]},
         "Comet": {"length": 0.9, "curves": [
-            curve("Panel/Comet", "position", [[0, [-900, 330]], [0.9, [900, 330]]]),
-            curve("Panel/Comet", "alpha", [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]]),
-            curve("Panel/Comet", "active", [[0, True], [0.89, True], [0.9, False]])],
+            curve(COMET, "position", [[0, [-900, COMET_Y - STAR_ROW[0]]], [0.9, [900, COMET_Y - STAR_ROW[0]]]]),
+            curve(COMET, "alpha", [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]]),
+            curve(COMET, "active", [[0, True], [0.89, True], [0.9, False]])],
             "events": [event(0.15, "ShowStars"), event(0.35, "AnimateFillStar1"), event(0.55, "AnimateFillStar2"),
                        event(0.75, "AnimateFillStar3")]},
         "Rewards": {"length": 1.2, "curves": [
@@ -278,16 +323,14 @@ def controller():
                                    for i in range(5)] +
                                   [{"from": "Pop", "to": "Idle", "hasExitTime": True, "exitTime": 1}]})
     # The code plays the pose on the layer it finds by the name "Characters2".
-    (lx, ly), (rx, ry) = CHARACTERS
-    hop = lambda h: [[0, [lx, ly]], [0.2, [lx, ly + h]], [0.4, [lx, ly]]]
-    hop_right = lambda h: [[0, [rx, ry]], [0.2, [rx, ry + h]], [0.4, [rx, ry]]]
-    clips["Characters1"] = {"length": 0.4, "curves": [curve("Panel/CharacterLeft", "position", hop(30))]}
+    hop = lambda h: [[0, [0, 0]], [0.2, [0, h]], [0.4, [0, 0]]]
+    clips["Characters1"] = {"length": 0.4, "curves": [curve(LEFT, "position", hop(30))]}
     clips["Characters2"] = {"length": 0.4, "loop": True, "curves": [
-        curve("Panel/CharacterLeft", "position", hop(50)), curve("Panel/CharacterRight", "position", hop_right(50))]}
+        curve(LEFT, "position", hop(50)), curve(RIGHT, "position", hop(50))]}
     clips["Characters3"] = {"length": 0.4, "loop": True, "curves": [
-        curve("Panel/CharacterLeft", "position", hop(90)), curve("Panel/CharacterRight", "position", hop_right(90)),
-        curve("Panel/CharacterLeft", "rotation", [[0, 0], [0.2, 8], [0.4, 0]]),
-        curve("Panel/CharacterRight", "rotation", [[0, 0], [0.2, -8], [0.4, 0]])]}
+        curve(LEFT, "position", hop(90)), curve(RIGHT, "position", hop(90)),
+        curve(LEFT, "rotation", [[0, 0], [0.2, 8], [0.4, 0]]),
+        curve(RIGHT, "rotation", [[0, 0], [0.2, -8], [0.4, 0]])]}
     layers.append({"name": "Characters2", "default": "Idle",
                    "states": [{"name": "Idle"}] + [{"name": c, "clip": c} for c in ("Characters1", "Characters2", "Characters3")],
                    "transitions": []})

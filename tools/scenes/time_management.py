@@ -168,7 +168,9 @@ def tm_inventory():
                           "components": [image("art/hud/skip_button.png")]}]})
     # In the middle of the bottom HUD's bar, free between the score and the critter slot: at the
     # top edge the frames hung cut off over the wall at 4:3 and over the menu board at 16:9.
+    # Its own canvas: the menu switches it with the HUD's visibility.
     return {"name": "Inventory", "rect": rect([0.5, 0], [0.5, 0], [360, 90], [0, 55]), "components": [
+        {"type": "Canvas"},
         {"type": "InventoryView", "critterParent": ref(path + "/Items/Critter", "RectTransform"),
          "itemsParentObject": ref(path + "/Items"), "itemViews": [ref(f"{path}/Items/Slot_0{i}", "ItemView")
                                                                  for i in range(1, INVENTORY_SLOTS + 1)]}],

@@ -1,6 +1,8 @@
 #include "engine/app/DrawnLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <fstream>
 
@@ -20,6 +22,18 @@ namespace {
 nlohmann::json Box(Vec2 a, Vec2 b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     return nlohmann::json::array({x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0});
+}
+
+// The screen box round all four corners: a turned rectangle's lower left and upper right are
+// no longer two of its box's corners.
+std::pair<Vec2, Vec2> ScreenBox(const GameObject& object, const std::array<Vec2, 4>& corners) {
+    Vec2 lo = WorldToScreenPointFor(object, corners[0]), hi = lo;
+    for (const Vec2& c : corners) {
+        const Vec2 p = WorldToScreenPointFor(object, c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo, hi};
 }
 
 bool Draws(const Graphic& graphic) {
@@ -43,11 +57,13 @@ nlohmann::json DrawnLayout(World& world) {
             const Graphic* graphic = object.GetComponent<Graphic>();
             if (rect && graphic && Draws(*graphic)) {
                 const auto corners = rect->WorldCorners();
-                const Vec2 a = WorldToScreenPointFor(object, corners[0]), b = WorldToScreenPointFor(object, corners[2]);
+                const auto [a, b] = ScreenBox(object, corners);
                 nlohmann::json entry{{"kind", "ui"}, {"path", object.Path()}, {"rect", Box(a, b)}};
-                // A text's rectangle may be far wider than its words.
+                // A text's rectangle may be far wider than its words: its width on the screen
+                // is that of its own lower edge.
+                const float across = (WorldToScreenPointFor(object, corners[3]) - WorldToScreenPointFor(object, corners[0])).Length();
                 if (auto* text = object.GetComponent<Text>(); text && rect->Size().x > 0)
-                    entry["textWidth"] = text->PreferredWidth() * std::abs(b.x - a.x) / rect->Size().x;
+                    entry["textWidth"] = text->PreferredWidth() * across / rect->Size().x;
                 entries.push_back(std::move(entry));
             }
             return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 #include "engine/app/DrawnLayout.h"
 #include "engine/core/GameObject.h"
@@ -366,6 +367,20 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
             };
             return true;
         }
+        case Kind::WaitFor: {
+            if (FindClickPoint(world_, action.name)) {
+                Played(action, "\"" + action.name + "\" is there");
+                return true;
+            }
+            // Its own limit: a level may take minutes to reach what the line waits for.
+            if (gameElapsed + kEpsilon >= action.seconds || realElapsed + kEpsilon >= action.seconds) {
+                std::ostringstream seconds;
+                seconds << action.seconds;
+                Fail(action, "\"" + action.name + "\" did not come within " + seconds.str() + " seconds");
+                return true;
+            }
+            return false;
+        }
         case Kind::Click:
         case Kind::ClickIf: {
             if (std::optional<Vec2> at = FindClickPoint(world_, action.name)) {
@@ -397,7 +412,8 @@ bool InputScriptPlayer::ScreenshotMayBeDue() const {
             case Kind::Screenshot:
             case Kind::Layout: return true;
             case Kind::Wait:
-            case Kind::ClickIf: continue;
+            case Kind::ClickIf:
+            case Kind::WaitFor: continue;
             case Kind::Stick:
                 // A held stick may be let go this frame, and the next line played.
                 if (i == next_ && stickHeld_) continue;

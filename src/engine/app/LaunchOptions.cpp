@@ -82,7 +82,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
                        "Let the game play itself through these levels: FIRST-LAST, one NUMBER, or empty for the "
                        "current one on (story numbers; implies --autoplay)");
     app.add_option("--input-script", out.inputScript,
-                   "Play this file of scripted input (click NAME, click-if NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
+                   "Play this file of scripted input (click NAME, click-if NAME SECONDS, wait-for NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
     auto* publishingOpt = app.add_option("--publishing", out.publishing,
                                          "Run the publisher's services on a stand-in SDK built in the tree (standin)")
                               ->check(CLI::IsMember({"standin"}));

@@ -148,15 +148,15 @@ InputScript InputScript::Parse(std::string_view text) {
                 continue;
             }
             action.name = std::string(line);
-        } else if (verb == "click-if") {
-            action.kind = InputScriptAction::Kind::ClickIf;
+        } else if (verb == "click-if" || verb == "wait-for") {
+            action.kind = verb == "click-if" ? InputScriptAction::Kind::ClickIf : InputScriptAction::Kind::WaitFor;
             const std::string_view seconds = LastWord(line);
             if (line.empty()) {
-                fail("\"click-if\" needs a name and seconds");
+                fail("\"" + verb + "\" needs a name and seconds");
                 continue;
             }
             if (!ReadNumber(seconds, action.seconds) || action.seconds < 0) {
-                fail("\"click-if\" needs seconds of 0 or more, not \"" + std::string(seconds) + "\"");
+                fail("\"" + verb + "\" needs seconds of 0 or more, not \"" + std::string(seconds) + "\"");
                 continue;
             }
             action.name = std::string(line);

@@ -12,6 +12,10 @@ namespace engine {
 //                          and release the pointer at its centre
 //   click-if NAME SECONDS  the same, but skipped without an error when NAME does not appear
 //                          within SECONDS of game time
+//   wait-for NAME SECONDS  wait until NAME could be clicked as click waits for it, pressing
+//                          nothing; a line that fails when it cannot within SECONDS of game
+//                          time (or of real time, while the clock stands still), which may be
+//                          longer than the time limit of the other lines
 //   key NAME               press and release an input-map action's key or a key by name
 //   tap X Y                press and release the pointer at screen pixel X, Y (from the
 //                          bottom-left corner, y up, as every screen point of the engine)
@@ -31,12 +35,12 @@ namespace engine {
 //                          of the active object TO over kDragSeconds of game time, release.
 //                          A name with blanks goes in double quotes ("Cell [1, 2]")
 struct InputScriptAction {
-    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot, Drag, Layout };
+    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot, Drag, Layout, WaitFor };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based, for reports
-    std::string name;      // click, click-if, key, pad, drag's FROM; the text of type, the file of screenshot and layout
+    std::string name;      // click, click-if, wait-for, key, pad, drag's FROM; the text of type, the file of screenshot and layout
     std::string target;    // drag's TO
-    float seconds = 0;     // click-if, wait, stick
+    float seconds = 0;     // click-if, wait-for, wait, stick
     float x = 0, y = 0;    // tap, stick
 };
 

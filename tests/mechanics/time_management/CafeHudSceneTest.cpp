@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
@@ -62,6 +63,35 @@ TEST_F(CafeHudSceneTest, EachHudHasItsPartsAndCritterSlotAndBothShareOneInventor
     }
     EXPECT_NE(strip->critterParent.Get(), nullptr);
     EXPECT_NE(strip->itemsParentObject.Get(), nullptr);
+}
+
+// The inventory strip stands beside the HUDs, which share it: it goes when the HUD goes (a
+// level's summary, a cutscene) and comes back with it, whichever HUD is current. Its canvas is
+// switched, never its object, whose routines (a throw-away countdown) would end half way.
+TEST_F(CafeHudSceneTest, TheInventoryStripHidesAndShowsWithTheHud) {
+    auto* menu = world->FindObjectOfType<TimeManagement::TM_IngameMenu>(true);
+    TimeManagement::InventoryView* strip = world->FindObjectOfType<TimeManagement::InventoryView>(true);
+    ASSERT_TRUE(menu && strip);
+    engine::Canvas* canvas = strip->GetGameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "the strip has no canvas of its own to hide it by";
+    const bool stripActive = strip->GetGameObject().ActiveSelf();
+    struct Step {
+        const char* what;
+        bool vertical, visible;
+    };
+    for (const Step& step : {Step{"the bottom HUD shown", false, true}, Step{"hidden", false, false},
+                             Step{"the left HUD while hidden", true, false}, Step{"shown again", true, true},
+                             Step{"hidden again", true, false}}) {
+        SCOPED_TRACE(step.what);
+        if (step.vertical) menu->ShowHudVerticalLeft();
+        else menu->ShowHudHorizontalBottom();
+        menu->SetHudVisibility(step.visible);
+        world->Step(1.0f / 60.0f);
+        ASSERT_NE(menu->CurrentTMHUD(), nullptr);
+        EXPECT_EQ(menu->CurrentTMHUD()->GetGameObject().ActiveSelf(), step.visible);
+        EXPECT_EQ(canvas->Enabled(), step.visible);
+        EXPECT_EQ(strip->GetGameObject().ActiveSelf(), stripActive);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "engine/ui/Canvas.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/model/InventoryView.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
@@ -30,6 +32,16 @@ void TM_IngameMenu::Init() {
 void TM_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* hud) { SetCurrentHUD(dynamic_cast<TM_HUD*>(hud)); }
 
 TM_HUD* TM_IngameMenu::CurrentTMHUD() const { return dynamic_cast<TM_HUD*>(currentHUD()); }
+
+void TM_IngameMenu::SetVisibleHUD() {
+    BaseIngameMenu::SetVisibleHUD();
+    TM_HUD* hud = CurrentTMHUD();
+    InventoryView* strip = hud ? hud->inventory.Get() : nullptr;
+    // Its own canvas is switched, not its object: switching that off would end the strip's
+    // routines (a slot's throw-away countdown, the layout's refresh) half way.
+    engine::Canvas* canvas = strip ? strip->GetGameObject().GetComponent<engine::Canvas>() : nullptr;
+    if (canvas) canvas->SetEnabled(HudVisibility());
+}
 
 void TM_IngameMenu::ShowHudVerticalLeft() {
     BaseIngameMenu::ShowHudVerticalLeft();

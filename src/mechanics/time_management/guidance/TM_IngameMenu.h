@@ -32,6 +32,10 @@ public:
     void StartGameplay(bool instant) override;
     // The current HUD, when it is a time-management one.
     TM_HUD* CurrentTMHUD() const;
+    // The HUDs as the base shows them, and the inventory strip with them: the strip stands
+    // beside the two HUDs, which share it, and must not stay behind when the HUD goes (under
+    // a level's summary, in a cutscene).
+    void SetVisibleHUD() override;
 
 protected:
     // The popups, then this becomes the UI manager's menu, then the base.
