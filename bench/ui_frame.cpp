@@ -63,7 +63,7 @@ struct Screen {
         for (int r = 0; r < 50; ++r) {
             GameObject* row = world.CreateObject("Row", column, true);
             auto* bg = row->AddComponent<Image>();
-            bg->sprite = engine::Sprite{"art/ui/panel.png", {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12}};
+            bg->sprite = {"art/ui/panel.png", {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12}};
             bg->type = Image::Type::Sliced;
             auto* h = row->AddComponent<HorizontalLayoutGroup>();
             h->spacing = 4;

@@ -851,7 +851,7 @@ TEST(Images, FilledSlicedAndTiledGeometry) {
     clock->type = Image::Type::Filled;
     clock->fillAmount = 0.25f;  // Radial360 from the bottom, clockwise: the bottom-left quarter
     Image* sliced = ui.Picture("Sliced", {0, -100}, {200, 100});
-    sliced->sprite = engine::Sprite{"art/ui/panel.png", {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12}};
+    sliced->sprite = {"art/ui/panel.png", {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12}};
     sliced->type = Image::Type::Sliced;
     Image* tiled = ui.Picture("Tiled", {0, -200}, {80, 40});
     tiled->sprite.texture = "art/ui/tile.png";

@@ -13,7 +13,8 @@ namespace engine {
 // stretchable middle of sliced images.
 struct Sprite {
     Sprite() = default;
-    explicit Sprite(std::string_view file, Rect rect = {}, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Rect border = {})
+    // Not explicit, so braced lists make sprites as they did when this was a plain struct.
+    Sprite(std::string_view file, Rect rect = {}, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Rect border = {})
         : texture(file), rect(rect), pivot(pivot), pixelsPerUnit(pixelsPerUnit), border(border) {}
 
     // File relative to the data folder. Stamped on every change, so whoever keeps a
