@@ -109,7 +109,7 @@ engine::Routine SplashScreenState::Display() {
     Log("Loaded: " + std::to_string(_sprites.size()) + " sprites.");
     std::string names;
     for (const engine::Sprite& s : _sprites)
-        names += (names.empty() ? "" : ", ") + std::filesystem::path(s.texture).stem().string();
+        names += (names.empty() ? "" : ", ") + std::filesystem::path(s.texture.str()).stem().string();
     Log("_sprites: " + names);
     SplashAssetsReady = true;
     co_await engine::WaitSeconds{1};

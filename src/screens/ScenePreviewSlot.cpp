@@ -35,7 +35,7 @@ void Enable(engine::Component* component, bool enabled) {
 engine::Sprite ScenePreviewSlot::GetSceneMiniature(const std::vector<engine::Sprite>& sprites, const std::string& timelineName) {
     const std::string wanted = Lower(timelineName);
     for (const engine::Sprite& sprite : sprites)
-        if (Lower(std::filesystem::path(sprite.texture).stem().string()) == wanted) return sprite;
+        if (Lower(std::filesystem::path(sprite.texture.str()).stem().string()) == wanted) return sprite;
     return {};
 }
 

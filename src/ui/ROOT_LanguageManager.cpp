@@ -219,7 +219,7 @@ std::string ROOT_LanguageManager::LanguageSpriteTypeToSpriteName(LanguageSpriteT
 engine::Sprite ROOT_LanguageManager::GetSpriteByName(const std::string& name) const {
     const std::string wanted = StringExtension::ToLowerInvariant(name);
     for (const engine::Sprite& sprite : languageSprites)
-        if (StringExtension::ToLowerInvariant(std::filesystem::path(sprite.texture).stem().string()) == wanted) return sprite;
+        if (StringExtension::ToLowerInvariant(std::filesystem::path(sprite.texture.str()).stem().string()) == wanted) return sprite;
     return {};
 }
 

@@ -140,6 +140,53 @@ TEST(Rendering, HitsFollowGraphicsReplacedBetweenFrames) {
     EXPECT_EQ(rs.Raycast({940, 320}), under);
 }
 
+// Hits across canvases follow their sorting order as of the last frame, drawn or not: still
+// frames keep the order, a change of order shows in the next frame, and canvases of equal order
+// keep the order they were made in.
+TEST(Rendering, HitsAcrossCanvasesFollowTheirSortingOrderAsItChanges) {
+    struct Step {
+        int first, second, third;  // the canvases' sorting orders
+        std::vector<std::string> hits;  // topmost first
+    };
+    const Step steps[] = {
+        {0, 0, 0, {"third", "second", "first"}},
+        {0, 0, 0, {"third", "second", "first"}},
+        {5, 0, 0, {"first", "third", "second"}},
+        {5, 0, 0, {"first", "third", "second"}},
+        {5, 9, 0, {"second", "first", "third"}},
+        {1, 1, 2, {"third", "second", "first"}},
+        {0, 1, -1, {"second", "first", "third"}},
+    };
+    for (int run = 0; run < 4; ++run) {
+        const bool drawn = run < 2, onCamera = run % 2 == 1;
+        SCOPED_TRACE(std::string(drawn ? "drawn" : "undrawn") + (onCamera ? ", on a camera" : ", overlay"));
+        UiWorld ui;
+        RenderSystem& rs = RenderSystem::Of(ui.world);
+        if (!drawn) rs.DrawOnlyWhen([] { return false; });
+        Camera* camera = onCamera ? ui.world.CreateObject("Camera")->AddComponent<Camera>() : nullptr;
+        Canvas* canvases[3];
+        const char* names[] = {"first", "second", "third"};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* root = ui.world.CreateObject(std::string("canvas-") + names[i], nullptr, true);
+            canvases[i] = root->AddComponent<Canvas>();
+            if (camera) {
+                canvases[i]->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+                canvases[i]->worldCamera = camera;
+            }
+            ui.Picture(names[i], {0, 0}, {100, 100}, root);
+        }
+        for (const Step& step : steps) {
+            canvases[0]->sortingOrder = step.first;
+            canvases[1]->sortingOrder = step.second;
+            canvases[2]->sortingOrder = step.third;
+            ui.Step();
+            std::vector<std::string> hits;
+            for (Component* hit : rs.RaycastAll({640, 320})) hits.push_back(hit->gameObject()->Name());
+            EXPECT_EQ(hits, step.hits) << step.first << " " << step.second << " " << step.third;
+        }
+    }
+}
+
 // A canvas keeps what it draws as of a state of the tree; switching an object, a graphic or
 // an inner canvas off or on, or destroying one, between still frames must show in that
 // frame's hits and draws, drawn or not.

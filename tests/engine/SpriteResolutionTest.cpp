@@ -4,7 +4,6 @@
 
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
-#include "engine/render/SharedTextureNames.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -32,10 +31,12 @@ TEST(SpriteResolution, BoundsFollowEveryChangeOfTheSprite) {
         {"pivot only", [](Sprite& s) { s.pivot = {0, 1}; }, {0, -0.2f, 0.1f, 0.2f}},
         {"pixels per unit only", [](Sprite& s) { s.pixelsPerUnit = 10; }, {0, -2, 1, 2}},
         {"whole image again", [](Sprite& s) { s.rect = {}; }, {0, -4.8f, 4.8f, 4.8f}},
-        {"name edited in place", [](Sprite& s) { s.texture.replace(s.texture.find("knob"), 4, "star"); }, {0, -6.4f, 6.4f, 6.4f}},
+        {"name taken from another sprite", [](Sprite& s) { s.texture = engine::Sprite{"art/ui/star.png"}.texture; }, {0, -6.4f, 6.4f, 6.4f}},
+        {"same name written again", [](Sprite& s) { s.texture = std::string("art/ui/") + "star.png"; }, {0, -6.4f, 6.4f, 6.4f}},
         {"back to the other name", [](Sprite& s) { s.texture = "art/ui/knob.png"; }, {0, -4.8f, 4.8f, 4.8f}},
         {"no texture", [](Sprite& s) { s.texture.clear(); }, {-0.5f, -0.5f, 1, 1}},
         {"texture once more", [](Sprite& s) { s.texture = "art/ui/star.png"; }, {0, -6.4f, 6.4f, 6.4f}},
+        {"whole sprite assigned", [](Sprite& s) { s = engine::Sprite{"art/ui/knob.png", {0, 0, 24, 24}, {0, 0}}; }, {0, 0, 0.24f, 0.24f}},
     };
     for (const Step& step : steps) {
         step.change(r->sprite);
@@ -45,31 +46,6 @@ TEST(SpriteResolution, BoundsFollowEveryChangeOfTheSprite) {
         EXPECT_NEAR(b.width, step.bounds.width, 1e-5f) << step.what;
         EXPECT_NEAR(b.height, step.bounds.height, 1e-5f) << step.what;
     }
-}
-
-// Renderers that resolve one texture share one copy of its name, kept by their world: a world
-// made later starts with none and keeps its own.
-TEST(SpriteResolution, EachWorldKeepsOneCopyOfTheTextureNamesItsSpritesResolved) {
-    World first;
-    Paths::Of(first).SetDataFolder(GAME_TEST_DATA_DIR);
-    for (const char* name : {"a", "b"}) {
-        auto* r = first.CreateObject(name)->AddComponent<SpriteRenderer>();
-        r->sprite.texture = "art/ui/star.png";
-        r->LocalBounds();
-    }
-    EXPECT_EQ(SharedTextureNames::Of(first).Count(), 1u);
-    const std::string* star = SharedTextureNames::Of(first).Share("art/ui/star.png");
-    {
-        World second;
-        Paths::Of(second).SetDataFolder(GAME_TEST_DATA_DIR);
-        EXPECT_EQ(SharedTextureNames::Of(second).Count(), 0u);
-        auto* r = second.CreateObject("c")->AddComponent<SpriteRenderer>();
-        r->sprite.texture = "art/ui/knob.png";
-        EXPECT_NEAR(r->LocalBounds().width, 0.48f, 1e-5f);
-        EXPECT_EQ(SharedTextureNames::Of(second).Count(), 1u);
-        EXPECT_NE(SharedTextureNames::Of(second).Share("art/ui/star.png"), star);
-    }
-    EXPECT_EQ(SharedTextureNames::Of(first).Count(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -127,6 +128,58 @@ TEST(UndrawnFrames, SpritesLoadWhereACameraOfTheFrameSeesThem) {
     EXPECT_FALSE(log.Contains("art/undrawn-no-camera.png")) << "what no camera sees is never loaded";
     EXPECT_TRUE(render.GetDrawList().items.empty());
     EXPECT_TRUE(render.GetDrawList(1).items.empty());
+}
+
+// A sprite or UI picture renamed while nobody looks loads its new file on that unseen frame,
+// and the next picture shows it, whether the name is written, copied from another sprite or
+// the whole sprite is replaced.
+TEST(UndrawnFrames, PicturesRenamedWhileNobodyLooksShowTheirNewFileWhenDrawn) {
+    struct Rename {
+        const char* what;
+        void (*change)(engine::Sprite& sprite, const char* file);
+    };
+    const Rename renames[] = {
+        {"name written", [](engine::Sprite& s, const char* file) { s.texture = file; }},
+        {"name copied from another sprite", [](engine::Sprite& s, const char* file) { s.texture = engine::Sprite{file}.texture; }},
+        {"whole sprite replaced", [](engine::Sprite& s, const char* file) { s = engine::Sprite{file}; }},
+    };
+    for (const Rename& rename : renames) {
+        LogCapture log;
+        UiWorld ui;
+        auto* camera = ui.world.CreateObject("Camera")->AddComponent<Camera>();
+        camera->cullingMask = 1;
+        auto* world = ui.world.CreateObject("sprite")->AddComponent<SpriteRenderer>();
+        world->sprite.texture = "art/ui/star.png";
+        Image* picture = ui.Picture("picture", {0, 0}, {100, 100});
+        picture->sprite.texture = "art/ui/star.png";
+        bool due = false;
+        RenderSystem& render = RenderSystem::Of(ui.world);
+        render.DrawOnlyWhen([&due] { return due; });
+        ui.Step(2);
+        // A file of its own per case: a failed load is reported once a process.
+        const std::string missing = std::string("art/undrawn-renamed-") + std::to_string(&rename - renames) + ".png";
+        rename.change(world->sprite, missing.c_str());
+        rename.change(picture->sprite, missing.c_str());
+        ui.Step();
+        EXPECT_FALSE(render.Drew()) << rename.what;
+        EXPECT_TRUE(log.Contains(missing, LogLevel::Error)) << rename.what << ": looked for on the unseen frame";
+
+        rename.change(world->sprite, "art/ui/knob.png");
+        rename.change(picture->sprite, "art/ui/knob.png");
+        ui.Step();
+        due = true;
+        ui.Step();
+        ASSERT_TRUE(render.Drew());
+        const int knob = TextureCache::Of(ui.world).Load("art/ui/knob.png");
+        int shown = 0;
+        for (const DrawItem& item : render.GetDrawList().items) {
+            EXPECT_EQ(item.kind, DrawKind::Sprite) << rename.what;
+            EXPECT_EQ(item.texture, knob) << rename.what;
+            EXPECT_EQ(item.source.width, 48) << rename.what;
+            ++shown;
+        }
+        EXPECT_EQ(shown, 2) << rename.what << ": the sprite and the picture";
+    }
 }
 
 }  // namespace

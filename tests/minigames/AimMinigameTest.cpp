@@ -121,7 +121,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& cell : Holder(holder).holdersChildren) {
             engine::GameObject* item = cell->Children().front().get();
-            out.push_back(item->ActiveSelf() ? item->GetComponent<engine::SpriteRenderer>()->sprite.texture : "-");
+            out.push_back(item->ActiveSelf() ? item->GetComponent<engine::SpriteRenderer>()->sprite.texture.str() : "-");
         }
         return out;
     }

@@ -154,7 +154,7 @@ TEST_P(MapAfterTheWorkshop, StarsSitUnderTheirOwnButtons) {
     std::vector<std::string> misplaced;
     for (const Drawn& d : items) {
         const auto* image = d.object->GetComponent<engine::Image>();
-        if (!image || image->sprite.texture.find("star") == std::string::npos) continue;
+        if (!image || image->sprite.texture.str().find("star") == std::string::npos) continue;
         const engine::GameObject* owner = nullptr;
         for (const engine::GameObject* button : buttons)
             if (d.object->IsChildOf(button)) owner = button;

@@ -359,7 +359,7 @@ TEST(LanguageSprites, ImagesShowTheLanguagesPictureAndTheirOwnWhereItHasNone) {
     world.Run(manager->SetLanguageAssets(Language::zhHant));
     EXPECT_FALSE(manager->GetSpriteByType(Root::ROOT_LanguageManager::LanguageSpriteType::LevelComplete, Language::zhHant).Empty())
         << "found ignoring case";
-    EXPECT_NE(image->sprite.texture.find("LEVEL_COMPLETE_ZH-HANT"), std::string::npos) << image->sprite.texture;
+    EXPECT_NE(image->sprite.texture.str().find("LEVEL_COMPLETE_ZH-HANT"), std::string::npos) << image->sprite.texture;
 
     CONSTANTS::LANGUAGE(Language::pl);
     world.Run(manager->SetLanguageAssets(Language::pl));

@@ -112,7 +112,7 @@ TEST_F(SkinCaptureTest, ButtonTemplateTakesOnlyTheAspectsItsSwitchesName) {
         };
         for (auto [settings, image] : parts) {
             EXPECT_EQ(settings->changeSprite, c.on.sprite);
-            EXPECT_EQ(settings->sprite.texture, c.on.sprite ? image->sprite.texture : "");
+            EXPECT_EQ(settings->sprite.texture, c.on.sprite ? image->sprite.texture.str() : "");
             EXPECT_EQ(settings->changeColor, c.on.color);
             EXPECT_EQ(settings->color, c.on.color ? image->color : kZero);
             EXPECT_EQ(settings->changeMaterial, c.on.material);
@@ -286,7 +286,7 @@ TEST_F(SkinCaptureTest, ImageTemplateTakesSpriteAndColourUnderTheirSwitches) {
         std::shared_ptr<ImageSkin> record = config_->GetImageSkin(skinType);
         ASSERT_TRUE(record);
         EXPECT_EQ(record->changeSprite, c.sprite);
-        EXPECT_EQ(record->sprite.texture, c.sprite ? image->sprite.texture : "");
+        EXPECT_EQ(record->sprite.texture, c.sprite ? image->sprite.texture.str() : "");
         EXPECT_EQ(record->type, c.sprite ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
         EXPECT_EQ(record->changeColor, c.color);
         EXPECT_EQ(record->color, c.color ? image->color : Color::White());

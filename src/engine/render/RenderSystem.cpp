@@ -107,9 +107,7 @@ const std::vector<Camera*>& RenderSystem::EnabledCameras() {
 
 RaycastTarget& RenderSystem::NewRaycastTarget() {
     if (raycastUsed_ == raycast_.size()) raycast_.emplace_back();
-    RaycastTarget& t = raycast_[raycastUsed_++];
-    t.sequence = sequence_++;
-    return t;
+    return raycast_[raycastUsed_++];
 }
 
 const std::vector<DrawLayer*>& RenderSystem::LiveLayers() {
@@ -129,7 +127,6 @@ void RenderSystem::Build() {
     list_.Clear();
     drew_ = !pictureDue_ || pictureDue_();
     raycastUsed_ = 0;
-    sequence_ = 0;
     spans_ = 0;
     renderers_.Compact([](Renderer* r) -> int& { return r->drawSlot_; });
     cameras_ = EnabledCameras();
@@ -187,15 +184,28 @@ void RenderSystem::Build() {
         raycastUsed_ = mainTargets;
     }
     raycast_.resize(raycastUsed_);
-    // Targets are added in sequence order, so this is the stable order of their draw keys;
-    // a single canvas adds them sorted already.
-    auto targetBefore = [](const RaycastTarget& a, const RaycastTarget& b) {
-        if (a.pass != b.pass) return a.pass < b.pass;
-        if (DrawsBefore(a, b)) return true;
-        if (DrawsBefore(b, a)) return false;
-        return a.sequence < b.sequence;
+    // Slots are filled in the order parts were added, so a stable sort by draw key gives the
+    // hit order. The slots themselves stay put: a still frame keeps every target as it was.
+    bool same = raycastKeys_.size() == raycast_.size();
+    raycastKeys_.resize(raycast_.size());
+    for (size_t i = 0; i < raycast_.size(); ++i) {
+        const RaycastTarget& t = raycast_[i];
+        const TargetKey key{t.pass, t.layer, t.order, t.depth};
+        same = same && raycastKeys_[i] == key;
+        raycastKeys_[i] = key;
+    }
+    if (same) return;
+    raycastOrder_.resize(raycast_.size());
+    for (size_t i = 0; i < raycastOrder_.size(); ++i) raycastOrder_[i] = static_cast<uint32_t>(i);
+    auto slotBefore = [this](uint32_t a, uint32_t b) {
+        const TargetKey& x = raycastKeys_[a];
+        const TargetKey& y = raycastKeys_[b];
+        if (x.pass != y.pass) return x.pass < y.pass;
+        return DrawsBefore(x, y);
     };
-    if (!std::is_sorted(raycast_.begin(), raycast_.end(), targetBefore)) std::sort(raycast_.begin(), raycast_.end(), targetBefore);
+    // A single canvas adds them sorted already.
+    if (!std::is_sorted(raycastOrder_.begin(), raycastOrder_.end(), slotBefore))
+        std::stable_sort(raycastOrder_.begin(), raycastOrder_.end(), slotBefore);
 }
 
 void RenderSystem::Collect(DrawList& list, Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
@@ -291,7 +301,8 @@ bool InsideQuad(const std::array<Vec2, 4>& q, Vec2 p) {
 
 std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
     std::vector<Component*> hits;
-    for (auto it = raycast_.rbegin(); it != raycast_.rend(); ++it) {
+    for (auto slot = raycastOrder_.rbegin(); slot != raycastOrder_.rend(); ++slot) {
+        const RaycastTarget* it = &raycast_[*slot];
         Component* c = it->target.Get();
         if (!c || !c->IsActiveAndEnabled() || (it->takesHits && !it->takesHits(*c, screen))) continue;
         if (!it->clip.Contains(screen) || !InsideQuad(it->screenQuad, screen)) continue;

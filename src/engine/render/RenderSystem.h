@@ -34,7 +34,6 @@ struct RaycastTarget {
     // Draw order key, the same as the items'.
     int pass = 0, layer = 0, order = 0;
     float depth = 0;
-    uint32_t sequence = 0;
 };
 
 // The per-world drawing module: knows the screen size, the cameras, renderers and draw
@@ -141,8 +140,17 @@ private:
     std::vector<Camera*> liveCameras_;
     bool camerasChanged_ = true;
     std::vector<Camera*> cameras_;
+    // Targets stay in the slots they were added in (so an unchanged one is not set again);
+    // raycastOrder_ lists the slots in draw order, found again only when a key moved.
     std::vector<RaycastTarget> raycast_;
     size_t raycastUsed_ = 0;  // slots of raycast_ filled this frame
+    struct TargetKey {
+        int pass, layer, order;
+        float depth;
+        bool operator==(const TargetKey&) const = default;
+    };
+    std::vector<TargetKey> raycastKeys_;
+    std::vector<uint32_t> raycastOrder_;
     // Draw-order key of one item; index (from the span's first item) keeps equal keys in
     // the order they were added.
     struct SortKey {
@@ -161,7 +169,6 @@ private:
     std::vector<SortMemo> memos_;
     size_t spans_ = 0;  // Finish calls this frame
     std::vector<DrawItem> scratch_;
-    uint32_t sequence_ = 0;
     std::function<bool()> pictureDue_;
     bool drew_ = false;
     std::optional<std::pair<int, int>> windowRequest_;

@@ -3,7 +3,6 @@
 #include "engine/io/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReportOnce.h"
-#include "engine/render/SharedTextureNames.h"
 #include "engine/render/TextureCache.h"
 #include "engine/core/World.h"
 
@@ -27,7 +26,7 @@ ResolvedSprite ResolveSprite(const Sprite& sprite) {
     if (s.x < 0 || s.y < 0 || s.xMax() > full.width || s.yMax() > full.height) {
         std::string key = "sprite rect " + tex.path + " " + std::to_string(s.x) + "," + std::to_string(s.y) + "," +
                           std::to_string(s.width) + "," + std::to_string(s.height);
-        ReportOnce::Warn(key, "Sprite rect of '" + sprite.texture + "' lies outside its " + std::to_string(tex.width) + "x" +
+        ReportOnce::Warn(key, "Sprite rect of '" + sprite.texture.str() + "' lies outside its " + std::to_string(tex.width) + "x" +
                          std::to_string(tex.height) + " texture");
         r.placeholder = true;
     }
@@ -39,11 +38,19 @@ bool TextureFreed(const ResolvedSprite& resolved) {
 }
 
 const ResolvedSprite& SpriteResolution::For(const Sprite& sprite) {
-    if (!texture_ || *texture_ != sprite.texture || rect_ != sprite.rect || TextureFreed(resolved_)) {
-        resolved_ = ResolveSprite(sprite);
-        texture_ = SharedTextureNames::Of(World::Current()).Share(sprite.texture);
-        rect_ = sprite.rect;
+    const uint64_t frees = TextureCache::Of(World::Current()).Frees();
+    const bool same = known_ && textureStamp_ == sprite.texture.Stamp() && rect_ == sprite.rect;
+    if (same && frees_ == frees) return resolved_;
+    // Something was freed since: only a resolution whose own texture went needs redoing.
+    if (same && !TextureFreed(resolved_)) {
+        frees_ = frees;
+        return resolved_;
     }
+    resolved_ = ResolveSprite(sprite);
+    textureStamp_ = sprite.texture.Stamp();
+    rect_ = sprite.rect;
+    frees_ = frees;
+    known_ = true;
     return resolved_;
 }
 
@@ -58,7 +65,7 @@ bool FieldCodec<Sprite>::Read(const nlohmann::json& j, Sprite& v, LoadContext& c
         ctx.Error("expects a sprite (a file name or {\"texture\": ...}), got " + JsonFile::Preview(j));
         return false;
     }
-    bool ok = FieldCodec<std::string>::Read(j["texture"], v.texture, ctx);
+    bool ok = FieldCodec<StampedString>::Read(j["texture"], v.texture, ctx);
     if (j.contains("rect")) ok = FieldCodec<Rect>::Read(j["rect"], v.rect, ctx) && ok;
     if (j.contains("pivot")) ok = FieldCodec<Vec2>::Read(j["pivot"], v.pivot, ctx) && ok;
     if (j.contains("pixelsPerUnit")) ok = FieldCodec<float>::Read(j["pixelsPerUnit"], v.pixelsPerUnit, ctx) && ok;
@@ -73,8 +80,8 @@ bool FieldCodec<Sprite>::Read(const nlohmann::json& j, Sprite& v, LoadContext& c
 
 nlohmann::json FieldCodec<Sprite>::Write(const Sprite& v, SaveContext& ctx) {
     if (v.texture.empty()) return nullptr;
-    if (v.rect == Rect{} && v.pivot == Vec2{0.5f, 0.5f} && v.pixelsPerUnit == 100 && v.border == Rect{}) return v.texture;
-    return {{"texture", v.texture},
+    if (v.rect == Rect{} && v.pivot == Vec2{0.5f, 0.5f} && v.pixelsPerUnit == 100 && v.border == Rect{}) return v.texture.str();
+    return {{"texture", v.texture.str()},
             {"rect", FieldCodec<Rect>::Write(v.rect, ctx)},
             {"pivot", FieldCodec<Vec2>::Write(v.pivot, ctx)},
             {"pixelsPerUnit", v.pixelsPerUnit},

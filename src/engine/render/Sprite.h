@@ -1,6 +1,7 @@
 #pragma once
-#include <string>
+#include <string_view>
 
+#include "engine/core/StampedString.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/core/Math.h"
 
@@ -11,7 +12,14 @@ namespace engine {
 // the rect (0,0 bottom-left). border (left, bottom, right, top, in pixels) marks the
 // stretchable middle of sliced images.
 struct Sprite {
-    std::string texture;  // file relative to the data folder
+    Sprite() = default;
+    // Not explicit, so braced lists make sprites as they did when this was a plain struct.
+    Sprite(std::string_view file, Rect rect = {}, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Rect border = {})
+        : texture(file), rect(rect), pivot(pivot), pixelsPerUnit(pixelsPerUnit), border(border) {}
+
+    // File relative to the data folder. Stamped on every change, so whoever keeps a
+    // resolution of the sprite sees an unchanged name without reading it.
+    StampedString texture;
     Rect rect{};
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
@@ -39,15 +47,18 @@ ResolvedSprite ResolveSprite(const Sprite& sprite);
 bool TextureFreed(const ResolvedSprite& resolved);
 
 // A resolution kept for the sprite it was made for, resolved again when the sprite's texture
-// or rect changes (nothing else enters it) or its texture is freed. The texture name is
-// compared with a shared copy, so a holder keeps no second sprite of its own.
+// or rect changes (nothing else enters it) or a texture is freed. The name is checked by its
+// stamp and the texture by the cache's count of frees, so an unchanged sprite costs a few
+// compares a frame.
 class SpriteResolution {
 public:
     const ResolvedSprite& For(const Sprite& sprite);
 
 private:
     ResolvedSprite resolved_;
-    const std::string* texture_ = nullptr;  // null until the first resolve
+    bool known_ = false;  // false until the first resolve
+    uint64_t textureStamp_ = 0;
+    uint64_t frees_ = 0;  // the texture cache's frees as of the resolve
     Rect rect_{};
 };
 

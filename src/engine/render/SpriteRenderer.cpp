@@ -20,6 +20,9 @@ void SpriteRenderer::Collect(DrawContext& ctx) {
         return;
     }
     const ResolvedSprite& resolved = resolution_.For(sprite);
+    // Resolved, so a frame nobody sees loads what a drawn one would; a fresh resolution has
+    // no freed texture to report.
+    if (!ctx.Draws()) return;
     ctx.AddSprite(resolved, BoundsOf(resolved), color, flipX, flipY);
 }
 

@@ -164,6 +164,7 @@ void TextureCache::Release(int id) {
     SDL_FreeSurface(e.surface);
     e.surface = nullptr;
     e.width = e.height = 0;
+    ++frees_;
 }
 
 void TextureCache::ReleaseBundle(uint64_t serial) {
@@ -171,7 +172,10 @@ void TextureCache::ReleaseBundle(uint64_t serial) {
     for (size_t id = 1; id < entries_.size(); ++id) {
         Entry& e = entries_[id];
         if (e.bundle != serial) continue;
-        if (e.surface) SDL_FreeSurface(e.surface);
+        if (e.surface) {
+            SDL_FreeSurface(e.surface);
+            ++frees_;
+        }
         e.surface = nullptr;
         e.width = e.height = 0;
         byPath_.erase(e.path);

@@ -51,6 +51,9 @@ public:
     // Frees a made texture's pixels; its id then reads as not ok.
     void Release(int id);
     size_t Count() const { return entries_.size(); }
+    // Moves whenever a texture is freed (Release, a bundle's unload): a kept id is checked
+    // again only after it moved.
+    uint64_t Frees() const { return frees_; }
 
 private:
     int LoadFromBundle(std::string_view name);
@@ -60,6 +63,7 @@ private:
     OpenBundles& bundles_;
     int listener_ = 0;
     std::vector<Entry> entries_;  // [0] is "no texture"
+    uint64_t frees_ = 0;
     std::unordered_map<std::string, int> byPath_;     // resolved path to id
     std::unordered_map<std::string, int> refused_;    // names that leave the data folder
 };

@@ -70,7 +70,7 @@ protected:
     static std::string Shown(const Root::ROOT_ContentBonus* display) {
         if (!display->gameObject()->ActiveSelf()) return "hidden";
         const engine::Image* icon = display->BonusIcon();
-        std::string text = icon->Enabled() ? icon->sprite.texture : "no icon";
+        std::string text = icon->Enabled() ? icon->sprite.texture.str() : "no icon";
         const bool tick = display->BonusTickObject()->ActiveSelf(), cross = display->BonusCrossObject()->ActiveSelf();
         return text + (tick ? " tick" : "") + (cross ? " cross" : "");
     }

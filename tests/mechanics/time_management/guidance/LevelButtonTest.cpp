@@ -447,7 +447,7 @@ protected:
         return row;
     }
     static std::string Picture(const engine::Weak<engine::Image>& image) {
-        return image->Enabled() ? image->sprite.texture : "-";
+        return image->Enabled() ? image->sprite.texture.str() : "-";
     }
 };
 
