@@ -69,6 +69,15 @@ void ROOT_RewardPopup::ArmCloseButton(std::function<void()> onGetRewardCallback)
     }
 }
 
+void ROOT_RewardPopup::Escape(bool& escapeHandled) {
+    escapeHandled = true;
+    for (engine::Button* button : {_closeButton.Get(), _claimButton.Get()})
+        if (button && button->IsInteractable() && button->gameObject()->ActiveInHierarchy()) {
+            button->onClick.Raise();
+            return;
+        }
+}
+
 void ROOT_RewardPopup::AddRow(const engine::Sprite& icon, const std::string& text) {
     RewardRow::Spawn(_rewardObjectTemplate.Get(), _rewardsParent.Get(), icon, text);
 }

@@ -50,6 +50,10 @@ public:
 
     void Start() override;
     void Close() override;
+    // The back key presses the close button, or the claim button of a single reward, when it
+    // may be pressed: closing past them would skip the callback that hands the reward over.
+    // With neither to press (a blocked close) the key is taken and the popup stays.
+    void Escape(bool& escapeHandled) override;
     virtual void Init(const std::vector<PlayerReward>& rewards, std::function<void()> onGetRewardCallback = {},
                       bool animateIncomingRewards = true);
     // One reward of an unlockable; does not run the popup base's initialisation.

@@ -21,6 +21,9 @@ public:
     engine::Weak<ROOT_SaveInfoPanel> deviceSaveInfoPanel, cloudSaveInfoPanel;
 
     void Init() override;
+    // Not handled, as on the privacy popup: only a choice closes it, for a close without one
+    // would leave its caller waiting for a callback that never comes. The key goes on.
+    void Escape(bool& escapeHandled) override { escapeHandled = false; }
 
     // --- Own virtual operations, in slot order ---
     virtual void InitializePanels();

@@ -560,6 +560,10 @@ TEST_F(ProfilePopupsTest, TheSaveChoiceDescribesBothSavesAndRunsOnlyTheGivenCall
     choice->deviceButton->Press();
     EXPECT_EQ(chosen, std::vector<std::string>{"device"});
     EXPECT_TRUE(choice->isOpen);  // the callbacks decide whether it closes
+    // Nor does the back key close it: it goes on, the choice still to be made.
+    EXPECT_FALSE(ui->TryHandlingEscapeByOpenedPopups());
+    EXPECT_TRUE(choice->isOpen);
+    EXPECT_EQ(chosen, std::vector<std::string>{"device"});
 }
 
 TEST_F(ProfilePopupsTest, ADoubleClickOnTheProfileButtonsIsHarmless) {

@@ -331,6 +331,29 @@ TEST_F(RewardPopupsTest, ClosingOrClaimingRunsTheLatestCallbackOnceAlsoOnADouble
     }
 }
 
+// The back key answers as the button the player would press, so the reward is handed over;
+// a blocked close keeps the popup open, key or no key.
+TEST_F(RewardPopupsTest, TheBackKeyOnTheRewardPopupPressesItsCloseOrClaimButtonAndNeverSkipsTheReward) {
+    struct Case {
+        const char* name;
+        bool single, blocked;
+        int handedOver;
+        bool open;
+    };
+    for (const Case& c : {Case{"list", false, false, 1, false}, Case{"single", true, false, 1, false},
+                          Case{"blocked", false, true, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        Root::ROOT_RewardPopup* popup = RewardPopup();
+        int handedOver = 0;
+        popup->Init({Root::PlayerReward{}}, [&] { ++handedOver; });
+        popup->Open("Title", "", false, c.single, true, true, nullptr, c.blocked);
+        EXPECT_TRUE(ui_->TryHandlingEscapeByOpenedPopups());
+        EXPECT_EQ(handedOver, c.handedOver);
+        EXPECT_EQ(popup->isOpen, c.open);
+        if (popup->isOpen) popup->Close();
+    }
+}
+
 TEST_F(RewardPopupsTest, TheRewardPopupGoesRightAfterTheGivenSiblingAndBack) {
     engine::GameObject* layer = Rect("Layer");
     Rect("A", layer);
