@@ -15,16 +15,10 @@
 namespace {
 
 using testsupport::FindLine;
+using testsupport::FrameLines;  // while a popup stops the game clock, no "wait" passes
 using testsupport::LogLine;
 using testsupport::Played;
 using testsupport::SharedRun;
-
-// Lines that let one frame pass each: while a popup stops the game clock, no "wait" passes.
-std::string Frames(int count) {
-    std::string lines;
-    for (int i = 0; i < count; ++i) lines += "type .\n";
-    return lines;
-}
 
 // The fresh save: the privacy popup gets the back key (the quit question comes, and the key
 // again says no to it), then is accepted; the first profile is named; on the main menu the
@@ -43,8 +37,8 @@ std::string StoryTextScript(const std::string& back) { return "wait 17.5\n" + ba
 // 1_3's first minigame (the aim) after the skipped intro; its hint button is still pressed
 // after the two keys.
 std::string MinigameScript(const std::string& back) {
-    return "click SkipButton\nwait-for HintButton 20\n" + back + "\n" + Frames(20) + back + "\n" + Frames(20) +
-           "click HintButton\n" + Frames(5);
+    return "click SkipButton\nwait-for HintButton 20\n" + back + "\n" + FrameLines(20) + back + "\n" + FrameLines(20) +
+           "click HintButton\n" + FrameLines(5);
 }
 
 // The harbour's second day played as HarbourStory plays it, up to the badge's award at the end
@@ -53,7 +47,7 @@ std::string AwardScript(const std::string& back) {
     return "click-if PrivacyAcceptButton 10\nclick-if Yes 30\nkey Return\n"
            "tap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\n"
            "wait 5\nkey O\nwait-for ClaimButton 30\n" +
-           back + "\n" + Frames(20) + back + "\n" + Frames(20) + "click ClaimButton\nwait 2\n";
+           back + "\n" + FrameLines(20) + back + "\n" + FrameLines(20) + "click ClaimButton\nwait 2\n";
 }
 
 const SharedRun kFrontEndKey{"BackKeyFrontEndKey", "--frames 1100", FrontEndScript("key back")};
@@ -206,10 +200,10 @@ TEST(BackKeyAwardEndToEnd, TheStorysAwardStaysOnTheBackKeyAndGoesWithItsClaim) {
 
 TEST(BackKeyMergeDiaryEndToEnd, ThePadsBackClosesTheDiaryAndTheBoardIsBack) {
     testsupport::TempFolder folder("back-merge-diary");
-    // The open diary stops the game clock: frames pass by typed letters that no field takes.
+    // The open diary stops the game clock.
     const Played played = testsupport::PlayInto(folder.Path(), "--level 2_1 --seed 1 --frames 1200",
-                                                "wait-for DiaryButton 20\nclick DiaryButton\n" + Frames(40) + "pad back\n" + Frames(30) +
-                                                    "click DiaryButton\n" + Frames(5));
+                                                "wait-for DiaryButton 20\nclick DiaryButton\n" + FrameLines(40) + "pad back\n" + FrameLines(30) +
+                                                    "click DiaryButton\n" + FrameLines(5));
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     EXPECT_EQ(played.run.output.find("Input script failed"), std::string::npos) << played.run.output;
     const auto& lines = played.lines;

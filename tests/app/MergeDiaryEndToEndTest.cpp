@@ -16,13 +16,8 @@ namespace {
 using testsupport::FindLine;
 using testsupport::LogLine;
 
-// The open diary pauses the game clock, so no "wait" can pass: each typed letter, which no
-// field takes, lets one frame pass instead.
-std::string Frames(int count) {
-    std::string lines;
-    for (int i = 0; i < count; ++i) lines += "type .\n";
-    return lines;
-}
+// The open diary pauses the game clock, so no "wait" can pass: frames pass by typed letters.
+using testsupport::FrameLines;
 
 struct Screen {
     int width, height;
@@ -40,7 +35,7 @@ TEST_P(MergeDiaryEndToEnd, TheHudsDiaryButtonOpensTheDiaryAndTheBackKeyClosesIt)
         folder,
         "--level 2_1 --seed 1 --frames 2400 --width " + std::to_string(screen.width) + " --height " +
             std::to_string(screen.height),
-        "wait 14\nscreenshot board.png\nclick DiaryButton\n" + Frames(40) + "screenshot diary.png\nkey back\n" + Frames(30) +
+        "wait 14\nscreenshot board.png\nclick DiaryButton\n" + FrameLines(40) + "screenshot diary.png\nkey back\n" + FrameLines(30) +
             "screenshot closed.png\n");
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const std::vector<LogLine>& lines = played.lines;

@@ -53,6 +53,14 @@ inline constexpr const char* kFreshSavePreamble =
     "click-if NewProfileOkButton 3\n";
 inline constexpr int kFreshSavePreambleLines = 4;
 
+// Script lines that let one frame pass each, also while an open popup stops the game clock
+// and no "wait" can pass: typed letters that no field takes.
+inline std::string FrameLines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "type .\n";
+    return lines;
+}
+
 using LogLine = std::vector<std::string>;
 
 // The CSV log's lines under folder/save/log, split at its separator.
