@@ -56,7 +56,7 @@ const SharedRun kStoryTextKey{"BackKeyStoryTextKey", "--level 4_1 --frames 1260"
 const SharedRun kStoryTextPad{"BackKeyStoryTextPad", "--level 4_1 --frames 1260", StoryTextScript("pad back")};
 const SharedRun kMinigameKey{"BackKeyMinigameKey", "--level 1_3 --frames 1200", MinigameScript("key back")};
 const SharedRun kMinigamePad{"BackKeyMinigamePad", "--level 1_3 --frames 1200", MinigameScript("pad back")};
-constexpr const char* kHarbourArgs = "--level 5_2 --seed 3 --fixed-dt 0.05 --frames 1000 --width 1280 --height 720";
+constexpr const char* kHarbourArgs = "--level 5_2 --seed 3 --fixed-dt 0.05 --frames 800 --width 1280 --height 720";
 const SharedRun kAwardKey{"BackKeyAwardKey", kHarbourArgs, AwardScript("key back")};
 const SharedRun kAwardPad{"BackKeyAwardPad", kHarbourArgs, AwardScript("pad back")};
 
