@@ -9,6 +9,7 @@
 #include "core/StateManager.h"
 #include "boot/GameIntroState.h"
 #include "boot/MapState.h"
+#include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
@@ -40,6 +41,9 @@ engine::Routine MainMenuState::Init() {
         profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
         subscribed_ = true;
     }
+    // A cutscene watched on its own (the story's outro before its credits) is over once the
+    // menu is back: the map reached from here has no replay to reopen the story journal for.
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->ResetStandaloneCutscene();
     if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) co_await main->EnterMainScene();
     ShowMainMenu();
     // A freshly loaded background registers itself when it starts, the frame after it loads.

@@ -1,6 +1,7 @@
 #include "screens/AchievementsMessagePopup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/ROOT_EventManager.h"
 #include "core/Reach.h"
@@ -9,10 +10,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "progress/Achievement.h"
 #include "screens/ROOT_AchievementsPopupRow.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
+#include "screens/ScoreLabel.h"
+#include "screens/ScoreLabelCanvas.h"
+#include "story/Bubble.h"
+#include "story/BubbleCanvas.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -103,6 +109,8 @@ void AchievementsMessagePopup::Open() {
         row->UpdateIcons();
     }
     PlaceBanner();
+    // The find that unlocks an achievement shows its own label later in the same frame.
+    placeAtFrameEnd_ = true;
     // The clip's end closes an animated notice; any other stays for showSeconds.
     if (!animated) hold_ = StartRoutine(HoldWithoutClip());
 }
@@ -136,6 +144,12 @@ void AchievementsMessagePopup::OnAnimationFinish() {
 }
 
 void AchievementsMessagePopup::Escape(bool&) {}
+
+void AchievementsMessagePopup::LateUpdate() {
+    if (!placeAtFrameEnd_) return;
+    placeAtFrameEnd_ = false;
+    if (isOpen && !IsClosing()) PlaceBanner();
+}
 
 namespace {
 
@@ -173,25 +187,96 @@ void CollectDrawnParts(const engine::GameObject& object, const engine::Rect& are
     for (const auto& child : object.Children()) CollectDrawnParts(*child, area, depth + 1, out);
 }
 
+float CoveredBy(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::Rect>& rects) {
+    float total = 0;
+    for (const engine::Rect& r : rects) total += OverlapArea(Around(centre, size), r);
+    return total;
+}
+
+// Rounding room at the screen's edges, in whatever units the notice is measured in: world units
+// are some sixty pixels each, so a fixed half unit let a notice stand partly off the screen.
+float RowSlack(engine::Vec2 size) { return size.y / 1000; }
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+// All an object draws: the rectangles of its pictures and texts on show (a bubble's hearts
+// hang above its body); a bare rectangle that only lays parts out draws nothing.
+std::optional<engine::Rect> DrawnBounds(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    std::optional<engine::Rect> bounds;
+    const engine::Graphic* graphic = object.GetComponent<engine::Graphic>();
+    if (const engine::RectTransform* rect = object.GetRectTransform(); rect && graphic && graphic->IsActiveAndEnabled()) {
+        const engine::Rect r = WorldRect(*rect);
+        if (r.width > 0 && r.height > 0) bounds = r;
+    }
+    for (const auto& child : object.Children())
+        if (const std::optional<engine::Rect> part = DrawnBounds(*child)) bounds = bounds ? Union(*bounds, *part) : *part;
+    return bounds;
+}
+
 }  // namespace
 
 engine::Vec2 AchievementsMessagePopup::ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
+                                                    const std::vector<engine::Rect>& keepClear,
+                                                    const std::vector<engine::Rect>& avoidWhereRoom) {
+    const engine::Vec2 first = ChooseCentre(area, size, preferred, keepClear);
+    if (size.y <= 0) return first;
+    if (CoveredBy(first, size, avoidWhereRoom) <= 0 || CoveredBy(first, size, keepClear) > 0) return first;
+    // A sliver of air, so that a place beside a rectangle does not touch it.
+    const float gap = size.y / 50;
+    const float left = area.xMin() + size.x / 2, right = area.xMax() - size.x / 2;
+    std::vector<float> xs{preferred.x};
+    if (left <= right) {
+        xs.insert(xs.end(), {left, right});
+        for (const auto* rects : {&keepClear, &avoidWhereRoom})
+            for (const engine::Rect& r : *rects)
+                xs.insert(xs.end(), {std::clamp(r.xMin() - gap - size.x / 2, left, right), std::clamp(r.xMax() + gap + size.x / 2, left, right)});
+    }
+    // The band from the screen's edge on the notice's side to a little past where the HUD sends
+    // it: deeper in, it would cover the play itself.
+    const float toMiddle = area.center().y >= preferred.y ? 1.0f : -1.0f;
+    const float edge = toMiddle > 0 ? area.yMin() + size.y / 2 : area.yMax() - size.y / 2;
+    const float limit = first.y + toMiddle * size.y / 2;
+    const float lo = std::min(edge, limit), hi = std::max(edge, limit);
+    std::vector<float> ys{preferred.y, first.y};
+    const float slack = RowSlack(size);
+    for (float y = edge; y >= lo - slack && y <= hi + slack; y += toMiddle * size.y / 4) ys.push_back(y);
+    for (const auto* rects : {&keepClear, &avoidWhereRoom})
+        for (const engine::Rect& r : *rects) ys.insert(ys.end(), {r.yMin() - gap - size.y / 2, r.yMax() + gap + size.y / 2});
+    std::optional<engine::Vec2> nearest;
+    float nearestMove = 0;
+    for (float y : ys) {
+        if (y < lo - slack || y > hi + slack || y - size.y / 2 < area.yMin() - slack || y + size.y / 2 > area.yMax() + slack) continue;
+        for (float x : xs) {
+            const engine::Vec2 c{x, y};
+            if (CoveredBy(c, size, keepClear) > 0 || CoveredBy(c, size, avoidWhereRoom) > 0) continue;
+            const float move = std::abs(x - preferred.x) + std::abs(y - preferred.y);
+            if (!nearest || move < nearestMove) {
+                nearest = c;
+                nearestMove = move;
+            }
+        }
+    }
+    return nearest.value_or(first);
+}
+
+engine::Vec2 AchievementsMessagePopup::ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
                                                     const std::vector<engine::Rect>& keepClear) {
-    auto covered = [&](engine::Vec2 centre) {
-        float total = 0;
-        for (const engine::Rect& r : keepClear) total += OverlapArea(Around(centre, size), r);
-        return total;
-    };
-    if (covered(preferred) <= 0) return preferred;
+    auto covered = [&](engine::Vec2 centre) { return CoveredBy(centre, size, keepClear); };
+    // A notice of no height has no rows to step through.
+    if (covered(preferred) <= 0 || size.y <= 0) return preferred;
     // Rows from the notice's own toward the middle of the screen: a notice at the top moves
     // down, one at the bottom up.
     const float toMiddle = area.center().y >= preferred.y ? 1.0f : -1.0f;
-    const float step = std::max(size.y / 4, 1.0f);
+    const float step = size.y / 4, slack = RowSlack(size);
     const float left = area.xMin() + size.x / 2, right = area.xMax() - size.x / 2;
     engine::Vec2 best = preferred;
     float bestCovered = covered(preferred);
     for (float y = preferred.y;; y += toMiddle * step) {
-        if (y - size.y / 2 < area.yMin() - 0.5f || y + size.y / 2 > area.yMax() + 0.5f) break;
+        if (y - size.y / 2 < area.yMin() - slack || y + size.y / 2 > area.yMax() + slack) break;
         for (float x : {preferred.x, left, right}) {
             // A notice wider than the screen has no side places.
             if (x != preferred.x && left > right) continue;
@@ -224,6 +309,33 @@ std::vector<engine::Rect> AchievementsMessagePopup::KeepClearRects(const engine:
     return rects;
 }
 
+std::vector<engine::Rect> AchievementsMessagePopup::BubbleRects() const {
+    std::vector<engine::Rect> rects;
+    if (const BubbleCanvas* canvas = BubbleCanvas::Main())
+        for (const auto& weak : canvas->bubbles)
+            if (const Bubble* bubble = weak.Get(); bubble && !bubble->IsHiding)
+                if (const std::optional<engine::Rect> drawn = DrawnBounds(bubble->GetGameObject())) rects.push_back(*drawn);
+    return rects;
+}
+
+std::vector<engine::Rect> AchievementsMessagePopup::LabelRects() const {
+    std::vector<engine::Rect> rects;
+    if (const ScoreLabelCanvas* labels = ScoreLabelCanvas::Of(Reach<ROOT_UIManager>()))
+        for (const auto& weak : labels->scoreLabels) {
+            const ScoreLabel* label = weak.Get();
+            const std::optional<engine::Rect> drawn = label ? DrawnBounds(label->GetGameObject()) : std::nullopt;
+            if (!drawn) continue;
+            // Where its rise ends, from the canvas's units to the world's.
+            const engine::Transform& t = label->GetTransform();
+            const engine::Vec3 now = t.LocalPosition(), end = label->endMovementPosition;
+            const engine::Transform* parent = t.Parent();
+            const engine::Vec2 shift = parent ? parent->TransformPoint({end.x, end.y}) - parent->TransformPoint({now.x, now.y})
+                                              : engine::Vec2{end.x - now.x, end.y - now.y};
+            rects.push_back(Union(*drawn, {drawn->x + shift.x, drawn->y + shift.y, drawn->width, drawn->height}));
+        }
+    return rects;
+}
+
 void AchievementsMessagePopup::PlaceBanner() {
     ROOT_AchievementsPopupRow* row = achievementRow.Get();
     engine::GameObject* bannerObject = row ? row->GetGameObject().Parent() : nullptr;
@@ -245,7 +357,11 @@ void AchievementsMessagePopup::PlaceBanner() {
     banner->SetLocalScale(scale);
     const engine::Vec2 size{shown.width, shown.height};
     const engine::Vec2 home = shown.center();
-    const engine::Vec2 centre = ChooseCentre(area, size, home, KeepClearRects(area));
+    const std::vector<engine::Rect> keepClear = KeepClearRects(area), bubbles = BubbleRects();
+    std::vector<engine::Rect> both = bubbles;
+    for (const engine::Rect& label : LabelRects()) both.push_back(label);
+    engine::Vec2 centre = ChooseCentre(area, size, home, keepClear, both);
+    if (CoveredBy(centre, size, both) > 0) centre = ChooseCentre(area, size, home, keepClear, bubbles);
     if (centre.x == home.x && centre.y == home.y) return;
     // From world units to the banner's parent's.
     const engine::Vec3 parentScale = own->LossyScale();

@@ -37,6 +37,9 @@ public:
     void OnOpenAnimationFinish() override;
     // Leaves the key unhandled: it reaches the popup below.
     void Escape(bool& escapeHandled) override;
+    // A notice opened this frame takes its place again once the frame's labels and bubbles
+    // are all out, before it is drawn.
+    void LateUpdate() override;
     // The animator stays on for the next notice.
     void OnPopupClosed() override {}
 
@@ -60,9 +63,20 @@ public:
     // clear, the place that covers least of them.
     static engine::Vec2 ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
                                      const std::vector<engine::Rect>& keepClear);
+    // The same, keeping off avoidWhereRoom too where there is room: the place clear of both
+    // that is nearest preferred, at its own x, either side or just beside any rectangle of
+    // either list, in the rows from the screen's edge to half a notice past the row the first
+    // form gives; where none is clear of both, the first form's place.
+    static engine::Vec2 ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
+                                     const std::vector<engine::Rect>& keepClear, const std::vector<engine::Rect>& avoidWhereRoom);
     // What a notice must not cover now: the level's HUD and the in-game briefing, while shown,
     // and whatever canvas draws above the notice's (the debug tools).
     std::vector<engine::Rect> KeepClearRects(const engine::Rect& area) const;
+    // What a notice keeps off where there is room, as it opens: the bubbles on show (guests'
+    // orders with their hearts, speech), and the floating labels along the rest of their rise.
+    // Without room for both it keeps off the bubbles, which stay, and lets the labels pass.
+    std::vector<engine::Rect> BubbleRects() const;
+    std::vector<engine::Rect> LabelRects() const;
 
 private:
     // Each queued notice keeps the title and opening it was announced with, so a story
@@ -87,6 +101,7 @@ private:
     bool holding_ = false;
     bool waitsForSummary_ = false;
     bool bannerHomeKnown_ = false;
+    bool placeAtFrameEnd_ = false;
     engine::Vec2 bannerHome_{};
 };
 

@@ -81,6 +81,9 @@ void ScoreLabel::FitToTexts() {
 void ScoreLabel::Show(const std::string& score, engine::RectTransform* canvasRT, bool isBonusScoreLabel,
                       const std::string& textTags) {
     Init();
+    // A pooled label keeps off heads only when its showing asks for it again.
+    keepsOffHeads_ = false;
+    ownHead_.Reset();
     engine::Text* points = scoreText.Get();
     if (points) {
         points->text.clear();
@@ -126,6 +129,20 @@ void ScoreLabel::Move(engine::Vec3 offset, engine::RectTransform* canvasRT) {
     startMovementPosition = newStart;
     endMovementPosition = newEnd;
     MoveTo(newStart, kDisplaceSeconds, true);
+}
+
+void ScoreLabel::StepBy(engine::Vec3 offset) {
+    engine::Tween::StopByName(gameObject(), kMoveTween);
+    engine::Transform& t = GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + offset);
+    startMovementPosition = startMovementPosition + offset;
+    endMovementPosition = endMovementPosition + offset;
+    ContinueNormalMovement();
+}
+
+void ScoreLabel::KeepOffHeadsBut(engine::GameObject* speaker) {
+    ownHead_.Reset(speaker);
+    keepsOffHeads_ = true;
 }
 
 void ScoreLabel::ContinueNormalMovement() {

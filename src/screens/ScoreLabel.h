@@ -8,6 +8,7 @@
 #include "engine/core/Weak.h"
 
 namespace engine {
+class GameObject;
 class LayoutGroup;
 class RectTransform;
 class Text;
@@ -38,6 +39,15 @@ public:
     // Pushes a living label by offset and lets it go on from there over its remaining life.
     void Move(engine::Vec3 offset, engine::RectTransform* canvasRT);
     void ContinueNormalMovement();
+    // Puts a living label offset further at once and lets it rise on from there: a glide would
+    // leave it on the face it steps off.
+    void StepBy(engine::Vec3 offset);
+    // It rose from speaker's bubble point and keeps off the other heads it meets while it
+    // rises, once (ScoreLabelCanvas::StepOffHeads).
+    void KeepOffHeadsBut(engine::GameObject* speaker);
+    bool KeepsOffHeads() const { return keepsOffHeads_; }
+    const engine::GameObject* OwnHead() const { return ownHead_.Get(); }
+    void MarkSteppedOffHeads() { keepsOffHeads_ = false; }
     void DestroyMe();
     // Widens its rectangle to the widest of its texts, so it is measured at its final size.
     void FitToTexts();
@@ -68,7 +78,9 @@ private:
 
     engine::Weak<engine::Transform> cachedTransform_;
     engine::Weak<ScoreLabelCanvas> canvas_;
+    engine::Weak<engine::GameObject> ownHead_;
     bool _initialized = false;
+    bool keepsOffHeads_ = false;
 };
 
 }  // namespace Root

@@ -122,21 +122,59 @@ void ScoreLabelCanvas::ShowBonusLabel(BubbleSpeaker* bs, const std::string& labe
     float y = a.y > HH ? HH - (a.y - HH) : a.y;
     // Off the faces of the actors about (a critter found beside a worker), where there is room;
     // the speaker's own head is where its label belongs.
+    engine::GameObject* speaker = bs ? bs->gameObject() : nullptr;
     if (own) {
-        std::vector<engine::Rect> heads;
-        std::vector<Actor*> actors;
-        const engine::GameObject* speaker = bs ? bs->gameObject() : nullptr;
-        for (const auto& [owner, head] :
-             BubbleCanvas::ActorHeadsIn(GetWorld(), [this](engine::Vec3 p) { return GetLocalPointByWorldPoint(p); }, actors))
-            if (owner != speaker) heads.push_back(head);
-        const engine::Rect area{-HW + kEdgeInset, -HH, canvasSize.x - 2 * kEdgeInset, canvasSize.y};
-        const engine::Vec2 at = ClearOfHeads(area, own->Size(), {x, y}, [bonus, HH](float from) { return bonus->RiseEnd(from, HH); }, heads);
+        const engine::Vec2 at = ClearOfHeads(LabelArea(), own->Size(), {x, y}, [bonus, HH](float from) { return bonus->RiseEnd(from, HH); },
+                                             But(Heads(), speaker));
         x = at.x;
         y = at.y;
     }
     Place(*bonus, {x, y, GetTransform().LocalPosition().z});
     bonus->Show(score, canvasRT.Get(), ROOT_LangManager::Translate("ui_bonus_score_tags"));
+    bonus->KeepOffHeadsBut(speaker);
     Insert(*bonus, extraOffset);
+}
+
+std::vector<std::pair<const engine::GameObject*, engine::Rect>> ScoreLabelCanvas::Heads() {
+    std::vector<Actor*> actors;
+    return BubbleCanvas::ActorHeadsIn(GetWorld(), [this](engine::Vec3 p) { return GetLocalPointByWorldPoint(p); }, actors);
+}
+
+std::vector<engine::Rect> ScoreLabelCanvas::But(const std::vector<std::pair<const engine::GameObject*, engine::Rect>>& heads,
+                                                const engine::GameObject* speaker) {
+    std::vector<engine::Rect> others;
+    for (const auto& [owner, head] : heads)
+        if (owner != speaker) others.push_back(head);
+    return others;
+}
+
+engine::Rect ScoreLabelCanvas::LabelArea() const {
+    const engine::Vec2 canvasSize = canvasRT ? canvasRT->Size() : engine::Vec2{};
+    return {-canvasSize.x / 2 + kEdgeInset, -canvasSize.y / 2, canvasSize.x - 2 * kEdgeInset, canvasSize.y};
+}
+
+void ScoreLabelCanvas::LateUpdate() { StepOffHeads(); }
+
+void ScoreLabelCanvas::StepOffHeads() {
+    std::optional<std::vector<std::pair<const engine::GameObject*, engine::Rect>>> all;
+    for (auto& weak : scoreLabels) {
+        ScoreLabel* label = weak.Get();
+        const engine::RectTransform* own = label ? label->rectTransform.Get() : nullptr;
+        if (!own || !label->KeepsOffHeads() || !label->GetGameObject().ActiveInHierarchy()) continue;
+        if (!all) all = Heads();
+        const engine::Vec3 now = label->GetTransform().LocalPosition();
+        const engine::Vec2 size = own->Size();
+        const std::vector<engine::Rect> heads = But(*all, label->OwnHead());
+        const engine::Rect words{now.x - size.x / 2, now.y - size.y / 2, size.x, size.y};
+        engine::Rect unused;
+        if (std::none_of(heads.begin(), heads.end(), [&](const engine::Rect& head) { return Intersects(words, head, unused); })) continue;
+        // The rest of its rise, from wherever it goes.
+        const float rest = label->endMovementPosition.y - now.y;
+        const engine::Vec2 at = ClearOfHeads(LabelArea(), size, {now.x, now.y}, [rest](float from) { return from + rest; }, heads);
+        if (at.x == now.x && at.y == now.y) continue;
+        label->MarkSteppedOffHeads();
+        label->StepBy({at.x - now.x, at.y - now.y, 0});
+    }
 }
 
 engine::Rect ScoreLabelCanvas::GetRect(const ScoreLabel& label, engine::Vec2 offset) {

@@ -3,6 +3,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,7 @@ public:
 
     // Takes its node and rectangle and fills the three pools.
     void Start() override;
+    void LateUpdate() override;
 
     // A score label at a world point.
     void ShowScoreLabel(engine::Vec3 scorePosition, int score);
@@ -66,6 +68,10 @@ public:
     // else there all the same.
     static engine::Vec2 ClearOfHeads(const engine::Rect& area, engine::Vec2 size, engine::Vec2 centre,
                                      const std::function<float(float)>& riseEnd, const std::vector<engine::Rect>& heads);
+    // A bonus or warning label whose words someone other than its speaker has come under while
+    // it rises steps, at once, to the place ClearOfHeads gives for the rest of its rise; once
+    // in its life, and only with room (else it rises on where it is), so it never hops about.
+    void StepOffHeads();
 
     engine::Transform* CachedTransform() const { return cachedTransform_.Get(); }
     void SetCachedTransform(engine::Transform* transform) { cachedTransform_.Reset(transform); }
@@ -76,6 +82,12 @@ private:
     T* Take(Pool* pool);
     void Place(ScoreLabel& label, engine::Vec3 local);
     void Insert(ScoreLabel& label, float extraOffset);
+    // The faces on show with their owners, canvas-local; and those of them not the speaker's.
+    std::vector<std::pair<const engine::GameObject*, engine::Rect>> Heads();
+    static std::vector<engine::Rect> But(const std::vector<std::pair<const engine::GameObject*, engine::Rect>>& heads,
+                                         const engine::GameObject* speaker);
+    // Where labels may stand: the canvas, 10 units in at the sides.
+    engine::Rect LabelArea() const;
 
     engine::Weak<engine::Transform> cachedTransform_;
 };

@@ -2,11 +2,14 @@
 // critter by the counter: its "Critter Found +100" label rises from beside the cook at the
 // coffee machine (it was written over her face), and the find unlocks two achievements whose
 // notices follow one another until 34 s. From the layouts the run writes through both: the
-// label starts with its words on nobody's head, and no notice is drawn over the level's HUD.
-// (The label takes its place when it shows: at 16:9 the cook walks under it later, as it rises.)
+// label starts with its words on nobody's head, and no notice is drawn over the level's HUD nor
+// over a guest's order bubble. (At 16:9 the cook, who found the critter, walks on under the
+// rising label: a label belongs at its own speaker, so it stays with her.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -102,6 +105,61 @@ TEST_P(CritterLabel, TheNoticesItUnlocksStandOffTheHud) {
         }
     }
     EXPECT_GE(notices, 2) << "the notices of the find were not on show";
+}
+
+// Nor is a notice's place over a guest's order bubble or its hearts: at 16:9 and 20:9 the
+// notice's own place at the top covers the hearts of the guest by the cake stand, and the top
+// band has room beside or above them. Its place is judged at its full size, not at the bounce
+// of its opening.
+TEST_P(CritterLabel, TheNoticesLeaveTheGuestsOrderBubblesInSight) {
+    const testsupport::Played played = GetParam()->Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    std::vector<std::string> names;
+    for (int i = 0; i < kLabelLayouts; ++i) names.push_back("label" + std::to_string(i));
+    for (int i = 0; i < kNoticeLayouts; ++i) names.push_back("notice" + std::to_string(i));
+    struct Frame {
+        std::string name;
+        LayoutBox banner;
+        std::map<std::string, LayoutBox> bubbles;
+    };
+    std::vector<Frame> frames;
+    std::map<std::pair<int, int>, int> sizes;
+    for (const std::string& name : names) {
+        const nlohmann::json layout = Layout(name);
+        ASSERT_TRUE(layout.is_object()) << name;
+        Frame frame{name, {}, {}};
+        bool shown = false;
+        for (const auto& e : layout["entries"]) {
+            if (e["kind"] != "ui") continue;
+            const std::string path = e["path"].get<std::string>();
+            const LayoutBox box = testsupport::LayoutBoxOf(e["rect"]);
+            if (path == "UICanvas/Popups/AchievementsMessagePopup/Banner") {
+                frame.banner = box;
+                shown = true;
+            }
+            // A bubble is all its parts: body, items, tip and the hearts above it.
+            const size_t at = path.find("/Bubble_");
+            if (at == std::string::npos) continue;
+            auto [it, fresh] = frame.bubbles.try_emplace(path.substr(0, path.find('/', at + 1)), box);
+            if (!fresh) it->second = it->second.Union(box);
+        }
+        if (!shown) continue;
+        ++sizes[{static_cast<int>(frame.banner.x1 - frame.banner.x0 + 0.5f), static_cast<int>(frame.banner.y1 - frame.banner.y0 + 0.5f)}];
+        frames.push_back(std::move(frame));
+    }
+    ASSERT_GE(frames.size(), 2u) << "the notices of the find were not on show";
+    // The banner's size at rest: the one it shows in most frames.
+    const auto rest = std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    int bubbles = 0;
+    for (const Frame& f : frames) {
+        const float cx = (f.banner.x0 + f.banner.x1) / 2, cy = (f.banner.y0 + f.banner.y1) / 2;
+        const LayoutBox banner{cx - rest.first / 2.0f, cy - rest.second / 2.0f, cx + rest.first / 2.0f, cy + rest.second / 2.0f};
+        for (const auto& [bubble, box] : f.bubbles) {
+            ++bubbles;
+            EXPECT_FALSE(banner.Overlaps(box)) << f.name << ": the notice " << banner << " covers " << bubble << " " << box;
+        }
+    }
+    EXPECT_GT(bubbles, 0) << "no guest's bubble was on show with the notices: the run no longer shows what this reads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CritterLabel, ::testing::Values(&k4To3, &k16To9, &k20To9), [](const auto& info) {

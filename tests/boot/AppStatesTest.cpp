@@ -14,6 +14,7 @@
 #include "core/StateManager.h"
 #include "boot/CollectiblesState.h"
 #include "boot/GameCreditsState.h"
+#include "boot/GameOutroState.h"
 #include "boot/GameIntroState.h"
 #include "boot/LevelState.h"
 #include "boot/MainMenuState.h"
@@ -412,6 +413,29 @@ TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
     ASSERT_FALSE(events_.empty());
     EXPECT_NE(std::find(events_.begin(), events_.end(), "CreditsStarted 10"), events_.end());
+}
+
+// The story's end plays its outro on its own, then the credits, then the main menu. Play from
+// there opens the map without the story journal over it: the journal comes back only after a
+// cutscene replayed from the map, as the outro replayed from it here.
+TEST_F(AppStatesTest, AfterTheStorysEndTheMapOpensWithoutTheJournalWhichReturnsOnlyAfterAReplay) {
+    Slot()->isIntroWatched = 1;
+    Root::Reach<Root::ROOT_PlayerProfile>()->GetLevelData(Main()->LevelsHierarchy->FirstLevelName())->completed = true;
+    Root::Popup* journal = Root::Reach<Root::ROOT_UIManager>()->storyJournalPopup.Get();
+    ASSERT_NE(journal, nullptr);
+    Machine()->Set<Root::GameOutroState>(true);
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    Steps(90);
+    Main()->OnTransition();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
+    Steps(90);  // past the half second after which the map reopens the journal after a replay
+    EXPECT_FALSE(journal->IsOpen()) << "the journal opened over the map after the story's end";
+
+    events_.clear();
+    Main()->PlayGameOutro();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
+    Steps(90);
+    EXPECT_TRUE(journal->IsOpen()) << "the outro replayed from the map came back without the journal";
 }
 
 // The credits' script ends on a fade-out, which locks the curtain against ordinary fades.

@@ -241,3 +241,43 @@ TEST(NoticePlacement, TheNoticeTakesTheFirstPlaceClearOfTheHudAndPanels) {
         EXPECT_FLOAT_EQ(got.y, c.expected.y);
     }
 }
+
+// The same screen and notice with guests' bubbles and floating labels about: the notice keeps
+// off them too where the band the HUD leaves it has room (the least move from its own place,
+// beside them with a sliver of air: a fiftieth of its height), and where it has none it stays
+// where the HUD alone would put it rather than go deep into the play.
+TEST(NoticePlacement, TheNoticeKeepsOffBubblesAndLabelsWhereTheTopBandHasRoom) {
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Vec2 size{800, 160};
+    const engine::Vec2 top{640, 620};
+    const float air = 160.0f / 50;
+    const engine::Rect hudTopLeft{0, 560, 300, 160};
+    struct Case {
+        const char* label;
+        std::vector<engine::Rect> keepClear, avoid;
+        engine::Vec2 expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing about", {}, {}, top},
+        {"a bubble below the band is not in the way", {}, {{500, 300, 150, 120}}, top},
+        {"a bubble under its right end: it steps left, just clear", {}, {{900, 560, 120, 100}}, {900 - air - 400, 620}},
+        {"a bubble under its left end: it steps right, just clear", {}, {{250, 560, 120, 100}}, {370 + air + 400, 620}},
+        {"the HUD sends it right onto a bubble: it stands between them, nearest its own place",
+         {hudTopLeft},
+         {{1150, 540, 100, 120}},
+         {300 + air + 400, 620}},
+        {"a label across the band leaves no room: where the HUD alone puts it", {hudTopLeft}, {{500, 550, 700, 100}}, {880, 620}},
+        {"a bubble in the middle of a band as narrow as the notice: it stays", {}, {{600, 560, 80, 100}}, top},
+        {"a bubble whose top reaches into it: it rises just clear", {}, {{200, 400, 1000, 150}}, {640, 550 + air + 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const engine::Vec2 got = AchievementsMessagePopup::ChooseCentre(screen, size, top, c.keepClear, c.avoid);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x);
+        EXPECT_FLOAT_EQ(got.y, c.expected.y);
+        // Whatever it chooses, it never trades the HUD for a bubble.
+        for (const engine::Rect& hud : c.keepClear)
+            EXPECT_FALSE(got.x + size.x / 2 > hud.xMin() && got.x - size.x / 2 < hud.xMax() && got.y + size.y / 2 > hud.yMin() &&
+                         got.y - size.y / 2 < hud.yMax());
+    }
+}

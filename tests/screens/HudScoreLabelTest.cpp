@@ -1,5 +1,5 @@
 // Floating score, bonus and warning labels: their texts, their life, their pools and how a
-// new label pushes the older ones it covers.
+// new label pushes the older ones it covers, and how they keep off faces.
 #include <string>
 #include <vector>
 
@@ -99,6 +99,14 @@ protected:
     ScoreLabel* Newest() const { return canvas->scoreLabels.empty() ? nullptr : canvas->scoreLabels.front().Get(); }
     static float Y(const ScoreLabel* label) { return label->GetTransform().LocalPosition().y; }
     static std::string Points(const ScoreLabel* label) { return label->scoreText->text; }
+    // An actor standing at `at` who speaks: its face is the box under its bubble point, 0.8 up.
+    Root::BubbleSpeaker* Worker(const std::string& name, engine::Vec3 at) {
+        engine::GameObject* o = world->CreateObject(name);
+        o->GetTransform().SetPosition(at);
+        world->CreateObject("BubblePoint", o)->GetTransform().SetLocalPosition({0, 0.8f, 0});
+        o->AddComponent<Root::Actor>();
+        return o->AddComponent<Root::BubbleSpeaker>();
+    }
     Root::BubbleSpeaker* Speaker(engine::Vec3 at) {
         engine::GameObject* o = world->CreateObject("Speaker");
         o->GetTransform().SetPosition(at);
@@ -237,11 +245,7 @@ TEST_F(HudScoreLabelTest, ABonusPastTheLeftEdgeIsShownTenUnitsInside) {
 // bubble point, which is where it belongs.
 TEST_F(HudScoreLabelTest, ABonusBesideAWorkersFaceStartsClearOfItAndHerOwnStaysOnHerPoint) {
     Build();
-    engine::GameObject* worker = world->CreateObject("Worker");
-    worker->GetTransform().SetPosition({0, 20, 0});
-    world->CreateObject("BubblePoint", worker)->GetTransform().SetLocalPosition({0, 0.8f, 0});
-    worker->AddComponent<Root::Actor>();
-    Root::BubbleSpeaker* workerSpeaker = worker->AddComponent<Root::BubbleSpeaker>();
+    Root::BubbleSpeaker* workerSpeaker = Worker("Worker", {0, 20, 0});
 
     canvas->ShowScoreLabel(Speaker({0, 0, 0}), 100, "Critter Found", 0);
     const ScoreLabel* critter = Newest();
@@ -252,6 +256,62 @@ TEST_F(HudScoreLabelTest, ABonusBesideAWorkersFaceStartsClearOfItAndHerOwnStaysO
 
     canvas->ShowScoreLabel(workerSpeaker, 50, "Combo", 0);
     EXPECT_FLOAT_EQ(Y(Newest()), 20.8f);
+}
+
+
+// The critter's label rises from beside the cook; half a second later she walks up under its
+// words. It steps at once just above her face (4 units of air, half its 30 high) and rises on
+// from there; when she walks under it again it does not hop a second time. Her own bonus stays
+// on her as she walks with it: her head is where it belongs.
+TEST_F(HudScoreLabelTest, ABonusStepsOnceOffAFaceThatComesUnderItWhileItRises) {
+    Build();
+    Root::BubbleSpeaker* cookSpeaker = Worker("Cook", {300, 0, 0});
+    engine::GameObject* cook = cookSpeaker->gameObject();
+    auto headUnder = [&](const ScoreLabel* label) {
+        // The face's top at the label's middle, under its words.
+        const engine::Vec3 at = label->GetTransform().LocalPosition();
+        cook->GetTransform().SetPosition({at.x, at.y - 0.8f, 0});
+    };
+    auto wordsOnFace = [&](const ScoreLabel* label) {
+        const engine::Vec3 at = label->GetTransform().LocalPosition();
+        const engine::Rect words{at.x - label->rectTransform->Size().x / 2, at.y - kLabelHeight / 2, label->rectTransform->Size().x,
+                                 kLabelHeight};
+        const engine::Vec3 point = cook->GetTransform().Position() + engine::Vec3{0, 0.8f, 0};
+        engine::Rect unused;
+        return ScoreLabelCanvas::Intersects(words, {point.x - 0.4f, point.y - 0.8f, 0.8f, 0.8f}, unused);
+    };
+
+    canvas->ShowScoreLabel(Speaker({0, 0, 0}), 100, "Critter Found", 0);
+    ScoreLabel* critter = Newest();
+    ASSERT_NE(critter, nullptr);
+    Seconds(0.5f);
+    const float risen = Y(critter);
+    ASSERT_GT(risen, 20);  // on its way up
+    headUnder(critter);
+    Frames(1);
+    const float faceTop = Y(critter) - kLabelHeight / 2 - 4;
+    EXPECT_FALSE(wordsOnFace(critter));
+    EXPECT_FLOAT_EQ(critter->GetTransform().LocalPosition().x, 0);
+    EXPECT_NEAR(faceTop, cook->GetTransform().Position().y + 0.8f, 1.5f) << "just above her face, not further";
+    Seconds(0.1f);
+    EXPECT_GT(Y(critter), faceTop + 4 + kLabelHeight / 2) << "it rises on";
+
+    headUnder(critter);
+    const float before = Y(critter);
+    Frames(1);
+    EXPECT_FLOAT_EQ(critter->GetTransform().LocalPosition().x, 0);
+    EXPECT_LT(Y(critter) - before, 2.0f) << "a second hop";
+    EXPECT_TRUE(wordsOnFace(critter));
+
+    cook->GetTransform().SetPosition({0, 0, 0});
+    canvas->ShowScoreLabel(cookSpeaker, 50, "Combo", 0);
+    ScoreLabel* own = Newest();
+    Seconds(0.3f);
+    headUnder(own);
+    const float ownBefore = Y(own);
+    Frames(1);
+    EXPECT_LT(Y(own) - ownBefore, 2.0f);
+    EXPECT_FLOAT_EQ(own->GetTransform().LocalPosition().x, 0);
 }
 
 }  // namespace
