@@ -46,6 +46,23 @@ void WindowRenderer::ReleaseAll() {
     keptValid_ = false;
 }
 
+namespace {
+// The renderer is SDL's GL one, and GL's own name for its device is one of Mesa's rasterisers
+// on the CPU.
+bool CpuRasterisedGl(const SDL_RendererInfo& info) {
+    const std::string name = info.name ? info.name : "";
+    if (name != "opengl" && name != "opengles2") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* device = getString ? getString(kGlRenderer) : nullptr;
+    if (!device) return false;
+    const std::string d(reinterpret_cast<const char*>(device));
+    return d.find("llvmpipe") != std::string::npos || d.find("softpipe") != std::string::npos ||
+           d.find("Software Rasterizer") != std::string::npos;
+}
+}  // namespace
+
 bool WindowRenderer::Open(int width, int height, const std::string& title, Mode mode) {
     if (renderer_) return true;
     mode_ = mode;
@@ -89,9 +106,11 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // A window keeps its last frame in a texture, read back from the window (8 bits a
-    // channel, so that the copy gives back every pixel as it was).
-    if (window_ && !software_) {
+    // A window drawn by a rasteriser on the CPU (GL without a GPU, a virtual display) keeps
+    // its last frame in a texture, read back from the window (8 bits a channel, so that the
+    // copy gives back every pixel as it was). A GPU draws a frame whole for less than the
+    // read back would stall it.
+    if (window_ && !software_ && CpuRasterisedGl(info)) {
         const Uint32 format = SDL_GetWindowPixelFormat(window_);
         keptUsable_ = SDL_PIXELTYPE(format) == SDL_PIXELTYPE_PACKED32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
         SDL_AddEventWatch(&WindowRenderer::OnEvent, this);
