@@ -9,6 +9,7 @@ preloaded into the game (built here with cc), so the game itself is measured unc
 mixer runs on SDL's dummy driver, so sounds decode as on a machine with a sound card.
 
     tools/frame_histogram.py --game build/rel/app/game [--frames 3600] [--core 3] [--perf]
+    tools/frame_histogram.py --level '' --input-script menu.txt   # start-up, then the main menu
 
 With --perf the run is sampled by perf on the same clock as the presents, and the worst frames
 are listed with where their samples fell (the game's functions, the rasteriser's libraries).
@@ -164,6 +165,7 @@ def main():
     ap.add_argument("--limit", type=float, default=25.0, help="wall milliseconds no frame may exceed")
     ap.add_argument("--worst", type=int, default=10, help="worst frames to list")
     ap.add_argument("--perf", action="store_true", help="sample the run with perf and show where the worst frames went")
+    ap.add_argument("--input-script", default=None, help="input script the game plays (a fresh save's first popups, say)")
     args = ap.parse_args()
 
     for tool in ("Xvfb", "cc") + (("perf",) if args.perf else ()):
@@ -194,6 +196,8 @@ def main():
                          "--frames", str(args.frames)]
             if args.level:
                 cmd += ["--level", args.level, "--autoplay"]
+            if args.input_script:
+                cmd += ["--input-script", os.path.abspath(args.input_script)]
             samples_file = os.path.join(work, "perf.data")
             if args.perf:
                 cmd = ["perf", "record", "-q", "-e", "cpu-clock:u", "-k", "CLOCK_MONOTONIC", "-F", "2000", "-o", samples_file, "--"] + cmd

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/io/Paths.h"
@@ -205,6 +206,133 @@ TEST(WindowRenderer, TextsDrawTheirOwnCharactersAndOutlinesFrameAfterFrame) {
               wide);
     EXPECT_GT(darkAfter([](TextRenderer& t) { t.effects.outlineColor = Color::Black(); }), wide);
     std::filesystem::remove(file);
+}
+
+// Pixels of two screenshots that differ (-1 when one cannot be read or their sizes differ).
+int DifferentPixels(const std::string& a, const std::string& b) {
+    SDL_Surface* sa = IMG_Load(a.c_str());
+    SDL_Surface* sb = IMG_Load(b.c_str());
+    SDL_Surface* ca = sa ? SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* cb = sb ? SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    int n = -1;
+    if (ca && cb && ca->w == cb->w && ca->h == cb->h) {
+        n = 0;
+        for (int y = 0; y < ca->h; ++y)
+            for (int x = 0; x < ca->w; ++x)
+                n += std::memcmp(static_cast<Uint8*>(ca->pixels) + y * ca->pitch + 4 * x,
+                                 static_cast<Uint8*>(cb->pixels) + y * cb->pitch + 4 * x, 4) != 0;
+    }
+    for (SDL_Surface* s : {sa, sb, ca, cb})
+        if (s) SDL_FreeSurface(s);
+    return n;
+}
+
+// A window keeps each frame and draws again only where the next one differs: every frame
+// shows exactly what drawing it whole shows (a fresh renderer's first frame), through a move
+// by less than a pixel, a tint, two pictures swapping places in the order, one added and
+// taken away, and a change of everything.
+TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
+    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    testsupport::Xvfb server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    testsupport::DisplayScope display(server.Display());
+    ForeignLeaksIgnored ignore;
+    engine::World world;
+    TextureCache& cache = TextureCache::Of(world);
+    // A picture with translucent texels, filtered as it is scaled.
+    const int id = cache.Create("kept-test", 16, 16);
+    ASSERT_GT(id, 0);
+    uint8_t* px = cache.Pixels(id);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = px + (y * 16 + x) * 4;
+            p[0] = static_cast<uint8_t>(x * 16), p[1] = static_cast<uint8_t>(y * 16), p[2] = 200, p[3] = static_cast<uint8_t>(80 + x * 10);
+        }
+    cache.Touch(id);
+
+    struct Scene {
+        Vec2 a{40, 30};
+        Color tint = Color::White();
+        Color background{0.1f, 0.2f, 0.3f, 1};
+        bool cFirst = false, extra = false;
+    };
+    constexpr int kW = 320, kH = 200;
+    auto build = [&](const Scene& s) {
+        DrawList list;
+        list.cameras.push_back(DrawCamera{Rect{0, 0, kW, kH}, s.background, true});
+        auto quad = [&](DrawKind kind, int texture, Vec2 at, Vec2 size, Color color, Rect clip) {
+            DrawItem item;
+            item.kind = kind;
+            item.texture = texture;
+            item.firstVertex = static_cast<uint32_t>(list.vertices.size());
+            item.vertexCount = 4;
+            item.clip = clip;
+            item.color = color;
+            const Vec2 corners[4] = {at, {at.x, at.y + size.y}, at + size, {at.x + size.x, at.y}};
+            const Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            for (int i = 0; i < 4; ++i) list.vertices.push_back(DrawVertex{corners[i], corners[i], uvs[i], color});
+            list.items.push_back(item);
+        };
+        const Rect all{0, 0, kW, kH};
+        quad(DrawKind::Sprite, id, {0, 0}, {kW, kH}, Color::White(), all);                  // a background seen through
+        quad(DrawKind::Solid, 0, {10, 10}, {150, 100}, Color{0.9f, 0.8f, 0.7f, 1}, all);  // an opaque panel
+        auto pictureA = [&] { quad(DrawKind::Sprite, id, s.a, {70.3f, 50.7f}, s.tint, all); };
+        auto pictureC = [&] { quad(DrawKind::Sprite, id, {90, 60}, {60, 45}, Color::White(), Rect{0, 0, 140, 100}); };
+        if (s.cFirst) pictureC(), pictureA();
+        else pictureA(), pictureC();
+        if (s.extra) quad(DrawKind::Solid, 0, {200, 150}, {30, 20}, Color{1, 0, 0, 0.5f}, all);
+        quad(DrawKind::Solid, 0, {250, 20}, {40, 160}, Color{0, 0.5f, 0, 0.6f}, all);  // a translucent bar over the side
+        return list;
+    };
+    std::vector<Scene> frames(10);
+    frames[3].a = {40.4f, 30.6f};
+    frames[4] = frames[3], frames[4].tint = Color{1, 0.5f, 0.5f, 0.8f};
+    frames[5] = frames[4], frames[5].cFirst = true;
+    frames[6] = frames[5], frames[6].extra = true;
+    frames[7] = frames[5];
+    frames[8] = frames[7], frames[8].background = Color{0.5f, 0.5f, 0.1f, 1};
+    frames[9] = frames[8];
+
+    WindowRenderer kept;
+    ASSERT_TRUE(kept.Open(kW, kH, "kept", WindowRenderer::Mode::HiddenWindow));
+    const std::string base = (std::filesystem::temp_directory_path() / ("kept_" + std::to_string(getpid()))).string();
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const DrawList list = build(frames[f]);
+        kept.Draw(list);
+        const WindowRenderer::FrameReport report = kept.LastFrame();
+        // A screenshot of a window draws its frame again: a frame like the last, shown
+        // from the kept frame alone.
+        ASSERT_TRUE(kept.SaveScreenshot(base + "_kept.png"));
+        const WindowRenderer::FrameReport again = kept.LastFrame();
+        WindowRenderer whole;
+        ASSERT_TRUE(whole.Open(kW, kH, "whole", WindowRenderer::Mode::HiddenWindow));
+        whole.Draw(list);
+        EXPECT_FALSE(whole.LastFrame().kept) << "a first frame is drawn whole";
+        ASSERT_TRUE(whole.SaveScreenshot(base + "_whole.png"));
+        EXPECT_EQ(DifferentPixels(base + "_kept.png", base + "_whole.png"), 0) << "frame " << f;
+        // The first frame and a frame unlike the last are drawn whole; the frame after them,
+        // like them, is drawn whole too and kept; then only what changes is drawn.
+        if (f == 0 || f == 8) {
+            EXPECT_FALSE(report.kept) << "frame " << f;
+            EXPECT_EQ(report.redrawnArea, kW * kH) << "frame " << f;
+            EXPECT_FALSE(again.kept) << "frame " << f;
+            EXPECT_EQ(again.redrawnArea, kW * kH) << "frame " << f;
+        } else {
+            EXPECT_TRUE(report.kept) << "frame " << f;
+            EXPECT_TRUE(again.kept) << "frame " << f;
+            EXPECT_EQ(again.redrawnArea, 0) << "an unchanged frame is only copied; frame " << f;
+        }
+        if (f == 1 || f == 2 || f == 9) {
+            EXPECT_EQ(report.redrawnArea, 0) << "frame " << f;
+        }
+        if (f >= 3 && f <= 7) {
+            EXPECT_GT(report.redrawnArea, 0) << "frame " << f;
+            EXPECT_LT(report.redrawnArea, kW * kH / 4) << "frame " << f;
+        }
+    }
+    std::filesystem::remove(base + "_kept.png");
+    std::filesystem::remove(base + "_whole.png");
+    cache.Release(id);
 }
 
 TEST(WindowRenderer, OpeningAWindowWithoutADisplayFails) {

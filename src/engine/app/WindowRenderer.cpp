@@ -21,6 +21,8 @@
 namespace engine {
 
 WindowRenderer::~WindowRenderer() {
+    if (watching_) SDL_DelEventWatch(&WindowRenderer::OnEvent, this);
+    if (kept_) SDL_DestroyTexture(kept_);
     ReleaseAll();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -39,7 +41,27 @@ void WindowRenderer::ReleaseAll() {
     shortcuts_.clear();
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
+    // The last frame's ops name textures that are gone.
+    lastOps_.Clear();
+    keptValid_ = false;
 }
+
+namespace {
+// The renderer is SDL's GL one, and GL's own name for its device is one of Mesa's rasterisers
+// on the CPU.
+bool CpuRasterisedGl(const SDL_RendererInfo& info) {
+    const std::string name = info.name ? info.name : "";
+    if (name != "opengl" && name != "opengles2") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* device = getString ? getString(kGlRenderer) : nullptr;
+    if (!device) return false;
+    const std::string d(reinterpret_cast<const char*>(device));
+    return d.find("llvmpipe") != std::string::npos || d.find("softpipe") != std::string::npos ||
+           d.find("Software Rasterizer") != std::string::npos;
+}
+}  // namespace
 
 bool WindowRenderer::Open(int width, int height, const std::string& title, Mode mode) {
     if (renderer_) return true;
@@ -84,11 +106,21 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A window drawn by a rasteriser on the CPU (GL without a GPU, a virtual display) keeps
+    // its last frame in a texture, read back from the window (8 bits a channel, so that the
+    // copy gives back every pixel as it was). A GPU draws a frame whole for less than the
+    // read back would stall it.
+    if (window_ && !software_ && CpuRasterisedGl(info)) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window_);
+        keptUsable_ = SDL_PIXELTYPE(format) == SDL_PIXELTYPE_PACKED32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
+        SDL_AddEventWatch(&WindowRenderer::OnEvent, this);
+        watching_ = true;
+    }
     if (display_ == 0) RenderSystem::SetDefaultScreenSize(width_, height_);
     return true;
 }
 
-SDL_Texture* WindowRenderer::TextureFor(int id) {
+SDL_Texture* WindowRenderer::TextureFor(int id, uint64_t& serial) {
     if (id <= 0) return nullptr;
     if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1, nullptr);
     SDL_Texture*& t = textures_[static_cast<size_t>(id)];
@@ -99,17 +131,23 @@ SDL_Texture* WindowRenderer::TextureFor(int id) {
         return t = nullptr;
     }
     if (static_cast<size_t>(id) >= revisions_.size()) revisions_.resize(static_cast<size_t>(id) + 1, 0);
+    if (static_cast<size_t>(id) >= serials_.size()) serials_.resize(static_cast<size_t>(id) + 1, 0);
     // A texture the program fills (a video) changed its pixels since they were uploaded.
-    if (t && revisions_[static_cast<size_t>(id)] != e.revision) SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch);
+    if (t && revisions_[static_cast<size_t>(id)] != e.revision) {
+        SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch);
+        serials_[static_cast<size_t>(id)] = ++nextSerial_;
+    }
     if (!t) {
         t = SDL_CreateTextureFromSurface(renderer_, e.surface);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        serials_[static_cast<size_t>(id)] = ++nextSerial_;
     }
     revisions_[static_cast<size_t>(id)] = e.revision;
+    serial = serials_[static_cast<size_t>(id)];
     return t;
 }
 
-SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
+SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h, uint64_t& serial) {
     if (!item.text || item.text->empty()) return nullptr;
     TextShortcut& shortcut = shortcuts_[{item.text.get(), item.font.outline}];
     auto it = shortcut.text == item.text && shortcut.font == item.font ? shortcut.entry : texts_.end();
@@ -123,7 +161,7 @@ SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text->c_str(), SDL_Color{255, 255, 255, 255});
             if (!s) return nullptr;
             SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-            TextTexture tt{t, s->w, s->h, frame_};
+            TextTexture tt{t, s->w, s->h, frame_, ++nextSerial_};
             SDL_FreeSurface(s);
             if (!t) return nullptr;
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -135,10 +173,12 @@ SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
     it->second.lastUsed = frame_;
     w = static_cast<float>(it->second.w);
     h = static_cast<float>(it->second.h);
+    serial = it->second.serial;
     return it->second.texture;
 }
 
 namespace {
+using frame_damage::Box;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Rect ToSdl(const Rect& r, int height) {
     int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
@@ -146,23 +186,37 @@ SDL_Rect ToSdl(const Rect& r, int height) {
     int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - r.yMin()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
-}  // namespace
+Box ToBox(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+SDL_Rect ToSdl(const Box& b) { return {b.x0, b.y0, std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0)}; }
 
-// SDL's software rasteriser reads past a texture's pixels when it stretches one over an
-// axis-aligned quad (a crash at 1920x1080); its scaled copy does not. Such quads go that way.
-template <class Flush>
-bool WindowRenderer::CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip, Flush& flush) {
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+uint64_t MixFloat(uint64_t h, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return Mix(h, bits);
+}
+
+// The quad's corners agree pairwise on x and y (bottom-left, top-left, top-right, bottom-right),
+// its texture coordinates too, and its colour is one.
+bool AxisAlignedQuad(const DrawList& list, const DrawItem& item) {
     if (item.indexCount != 0 || item.vertexCount != 4) return false;
-    const DrawVertex* q = &list.vertices[item.firstVertex];  // bottom-left, top-left, top-right, bottom-right
+    const DrawVertex* q = &list.vertices[item.firstVertex];
     if (q[0].screen.x != q[1].screen.x || q[2].screen.x != q[3].screen.x || q[1].screen.y != q[2].screen.y ||
         q[0].screen.y != q[3].screen.y || q[0].uv.x != q[1].uv.x || q[2].uv.x != q[3].uv.x || q[1].uv.y != q[2].uv.y ||
         q[0].uv.y != q[3].uv.y)
         return false;
     for (int i = 1; i < 4; ++i)
         if (!(q[i].color == q[0].color)) return false;
+    return true;
+}
+}  // namespace
+
+// SDL's software rasteriser reads past a texture's pixels when it stretches one over an
+// axis-aligned quad (a crash at 1920x1080); its scaled copy does not. Such quads go that way.
+void WindowRenderer::CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip) {
+    const DrawVertex* q = &list.vertices[item.firstVertex];  // bottom-left, top-left, top-right, bottom-right
     int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
-    flush();
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return;
     const float h = static_cast<float>(height_);
     float u0 = q[1].uv.x, u1 = q[2].uv.x, v0 = q[1].uv.y, v1 = q[0].uv.y;  // top-left to bottom-right
     float x0 = q[1].screen.x, x1 = q[2].screen.x, y0 = h - q[1].screen.y, y1 = h - q[0].screen.y;
@@ -178,7 +232,7 @@ bool WindowRenderer::CopyAxisAlignedQuad(const DrawList& list, const DrawItem& i
     const int sx0 = static_cast<int>(std::floor(std::min(u0, u1) * tw + 1e-3f)), sx1 = static_cast<int>(std::ceil(std::max(u0, u1) * tw - 1e-3f));
     const int sy0 = static_cast<int>(std::floor(std::min(v0, v1) * th + 1e-3f)), sy1 = static_cast<int>(std::ceil(std::max(v0, v1) * th - 1e-3f));
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;  // nothing to see
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;  // nothing to see
     const Color c = q[0].color;
     SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(tex, Byte(c.a));
@@ -187,15 +241,27 @@ bool WindowRenderer::CopyAxisAlignedQuad(const DrawList& list, const DrawItem& i
     // Geometry modulates by its vertex colours: the texture itself stays unmodulated.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    return true;
 }
 
-void WindowRenderer::Draw(const DrawList& list) {
-    if (!renderer_) return;
-    ++frame_;
-    // What a later opaque rectangle hides wholly is not drawn: the picture is the same.
-    occlusion_.Find(list, hidden_, cameraHidden_, &opaque_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+void WindowRenderer::MakeOps(const DrawList& list) {
+    ops_.Clear();
+    const Box screen{0, 0, width_, height_};
+    auto add = [&](Op op) {
+        uint64_t hash = 0xcbf29ce484222325ull;
+        hash = Mix(hash, static_cast<uint64_t>(op.kind));
+        hash = Mix(hash, op.serial);
+        hash = Mix(hash, static_cast<uint64_t>(op.blend));
+        for (int v : {op.clip.x0, op.clip.y0, op.clip.x1, op.clip.y1, op.bounds.x0, op.bounds.y0, op.bounds.x1, op.bounds.y1})
+            hash = Mix(hash, static_cast<uint32_t>(v));
+        hash = Mix(hash, (uint64_t{op.r} << 16) | (uint64_t{op.g} << 8) | op.b);
+        for (uint32_t i = 0; i < op.vertexCount; ++i) {
+            const Frame::Vertex& v = ops_.vertices[op.firstVertex + i];
+            hash = MixFloat(MixFloat(MixFloat(MixFloat(hash, v.x), v.y), v.u), v.v);
+            hash = Mix(hash, (uint64_t{v.r} << 24) | (uint64_t{v.g} << 16) | (uint64_t{v.b} << 8) | v.a);
+        }
+        ops_.ops.push_back(op);
+        ops_.hashes.push_back(hash);
+    };
     // A first camera over the whole screen clears it in its own colour: one clear instead of
     // a clear and a fill of the screen.
     const bool firstClears = !list.cameras.empty() && list.cameras[0].clear && !cameraHidden_[0] && [&] {
@@ -204,25 +270,102 @@ void WindowRenderer::Draw(const DrawList& list) {
     }();
     if (!occlusion_.ScreenCovered(width_, height_)) {
         const Color bg = firstClears ? list.cameras[0].background : Color::Black();
-        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-        SDL_RenderClear(renderer_);
+        Op op;
+        op.kind = Op::Kind::Clear;
+        op.clip = op.bounds = screen;
+        op.r = Byte(bg.r), op.g = Byte(bg.g), op.b = Byte(bg.b);
+        add(op);
     }
     for (size_t c = firstClears ? 1 : 0; c < list.cameras.size(); ++c) {
         const DrawCamera& cam = list.cameras[c];
         if (!cam.clear || cameraHidden_[c]) continue;
-        SDL_Rect r = ToSdl(cam.pixelRect, height_);
-        SDL_SetRenderDrawColor(renderer_, Byte(cam.background.r), Byte(cam.background.g), Byte(cam.background.b), 255);
-        SDL_RenderFillRect(renderer_, &r);
+        Op op;
+        op.kind = Op::Kind::Fill;
+        op.clip = ToBox(ToSdl(cam.pixelRect, height_));  // the rectangle filled, unclipped
+        op.bounds = frame_damage::Intersect(op.clip, screen);
+        op.r = Byte(cam.background.r), op.g = Byte(cam.background.g), op.b = Byte(cam.background.b);
+        add(op);
     }
+    const float h = static_cast<float>(height_);
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (hidden_[i]) continue;
+        const DrawItem& item = list.items[i];
+        SDL_Texture* tex = nullptr;
+        uint64_t serial = 0;
+        if (item.kind == DrawKind::Text) {
+            float tw, th;
+            tex = TextFor(item, tw, th, serial);
+            if (!tex) continue;
+        } else if (item.kind == DrawKind::Sprite || item.kind == DrawKind::Mesh) {
+            tex = TextureFor(item.texture, serial);
+            if (item.texture > 0 && !tex) continue;
+        }
+        Op op;
+        op.texture = tex;
+        op.serial = serial;
+        op.clip = ToBox(ToSdl(item.clip, height_));
+        if (software_ && tex && item.blend == DrawBlend::Alpha && AxisAlignedQuad(list, item)) {
+            op.kind = Op::Kind::Copy;
+            op.item = i;
+            op.bounds = frame_damage::Intersect(op.clip, screen);
+            add(op);
+            continue;
+        }
+        // An opaque quad (a background, a panel) drawn without blending gives the same pixels,
+        // and a rasteriser then never reads the pixels under it. The software renderer (the
+        // screenshots) keeps drawing as it did.
+        op.blend = !software_ && opaque_[i] ? DrawBlend::Replace : item.blend;
+        op.firstVertex = static_cast<uint32_t>(ops_.vertices.size());
+        op.vertexCount = item.vertexCount;
+        op.firstIndex = static_cast<uint32_t>(ops_.indices.size());
+        float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+        for (uint32_t v = 0; v < item.vertexCount; ++v) {
+            const DrawVertex& dv = list.vertices[item.firstVertex + v];
+            Frame::Vertex sv{dv.screen.x, h - dv.screen.y, Byte(dv.color.r), Byte(dv.color.g), Byte(dv.color.b), Byte(dv.color.a),
+                             dv.uv.x, dv.uv.y};
+            x0 = std::min(x0, sv.x), x1 = std::max(x1, sv.x), y0 = std::min(y0, sv.y), y1 = std::max(y1, sv.y);
+            ops_.vertices.push_back(sv);
+        }
+        if (item.indexCount == 0) {
+            for (int v : {0, 1, 2, 0, 2, 3}) ops_.indices.push_back(v);
+            op.indexCount = 6;
+        } else {
+            for (uint32_t v = 0; v < item.indexCount; ++v) ops_.indices.push_back(static_cast<int>(list.indices[item.firstIndex + v]));
+            op.indexCount = item.indexCount;
+        }
+        // A pixel is drawn when its centre lies inside a triangle: a pixel of margin holds for
+        // every rounding. Coordinates past the screen stay out of the integer range.
+        const float lim = static_cast<float>(std::max(width_, height_)) + 2.0f;
+        auto edge = [lim](float v, bool up) { return static_cast<int>(up ? std::ceil(std::clamp(v, -lim, lim)) : std::floor(std::clamp(v, -lim, lim))); };
+        const Box extent = item.vertexCount ? Box{edge(x0, false) - 1, edge(y0, false) - 1, edge(x1, true) + 1, edge(y1, true) + 1} : Box{};
+        op.bounds = frame_damage::Intersect(frame_damage::Intersect(extent, op.clip), screen);
+        add(op);
+    }
+}
+
+bool WindowRenderer::SameOp(const Frame& a, size_t i, const Frame& b, size_t j) {
+    const Op &x = a.ops[i], &y = b.ops[j];
+    if (x.kind != y.kind || x.texture != y.texture || x.serial != y.serial || x.blend != y.blend || !(x.clip == y.clip) ||
+        !(x.bounds == y.bounds) || x.r != y.r || x.g != y.g || x.b != y.b || x.vertexCount != y.vertexCount ||
+        x.indexCount != y.indexCount || x.kind == Op::Kind::Copy)  // copies exist only where nothing is kept
+        return false;
+    return std::equal(a.vertices.begin() + x.firstVertex, a.vertices.begin() + x.firstVertex + x.vertexCount,
+                      b.vertices.begin() + y.firstVertex) &&
+           std::equal(a.indices.begin() + x.firstIndex, a.indices.begin() + x.firstIndex + x.indexCount, b.indices.begin() + y.firstIndex);
+}
+
+void WindowRenderer::Replay(const DrawList& list, const Box* region) {
+    auto sdlRect = [](const Box& b) { return ToSdl(b); };
     // Consecutive items with one texture and clip go out in one call.
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
-    SDL_Rect batchClip{};
+    Box batchClip{};
     DrawBlend batchBlend = DrawBlend::Alpha;
     auto flush = [&] {
         if (!indices.empty()) {
-            SDL_RenderSetClipRect(renderer_, &batchClip);
+            const SDL_Rect clip = sdlRect(batchClip);
+            SDL_RenderSetClipRect(renderer_, &clip);
             // Untextured geometry takes the renderer's blend mode, textured the texture's.
             const bool replace = batchBlend == DrawBlend::Replace;
             if (replace) {
@@ -239,49 +382,152 @@ void WindowRenderer::Draw(const DrawList& list) {
         verts.clear();
         indices.clear();
     };
-    const float h = static_cast<float>(height_);
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        if (hidden_[i]) continue;
-        const DrawItem& item = list.items[i];
-        SDL_Texture* tex = nullptr;
-        if (item.kind == DrawKind::Text) {
-            float tw, th;
-            tex = TextFor(item, tw, th);
-            if (!tex) continue;
-        } else if (item.kind == DrawKind::Sprite || item.kind == DrawKind::Mesh) {
-            tex = TextureFor(item.texture);
-            if (item.texture > 0 && !tex) continue;
-        }
-        SDL_Rect clip = ToSdl(item.clip, height_);
-        if (software_ && tex && item.blend == DrawBlend::Alpha && CopyAxisAlignedQuad(list, item, tex, clip, flush)) continue;
-        // An opaque quad (a background, a panel) drawn without blending gives the same pixels,
-        // and a rasteriser then never reads the pixels under it. The software renderer (the
-        // screenshots) keeps drawing as it did.
-        const DrawBlend blend = !software_ && opaque_[i] ? DrawBlend::Replace : item.blend;
-        if (tex != batchTexture || blend != batchBlend || clip.x != batchClip.x || clip.y != batchClip.y ||
-            clip.w != batchClip.w || clip.h != batchClip.h) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect area = region ? sdlRect(*region) : SDL_Rect{};
+    for (const Op& op : ops_.ops) {
+        if (region && frame_damage::Intersect(op.bounds, *region).Empty()) continue;
+        switch (op.kind) {
+        case Op::Kind::Clear:
             flush();
-            batchTexture = tex;
-            batchBlend = blend;
-            batchClip = clip;
+            SDL_SetRenderDrawColor(renderer_, op.r, op.g, op.b, 255);
+            if (region) {
+                // A clear of a part: its pixels replaced as the clear replaces them.
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, &area);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_RenderClear(renderer_);
+            }
+            break;
+        case Op::Kind::Fill: {
+            flush();
+            SDL_RenderSetClipRect(renderer_, region ? &area : nullptr);
+            SDL_SetRenderDrawColor(renderer_, op.r, op.g, op.b, 255);
+            const SDL_Rect r = sdlRect(op.clip);
+            SDL_RenderFillRect(renderer_, &r);
+            break;
         }
-        const int base = static_cast<int>(verts.size());
-        for (uint32_t i = 0; i < item.vertexCount; ++i) {
-            const DrawVertex& v = list.vertices[item.firstVertex + i];
-            SDL_Vertex sv;
-            sv.position = {v.screen.x, h - v.screen.y};
-            sv.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
-            sv.tex_coord = {v.uv.x, v.uv.y};
-            verts.push_back(sv);
+        case Op::Kind::Copy: {
+            flush();
+            const SDL_Rect clip = sdlRect(region ? frame_damage::Intersect(op.clip, *region) : op.clip);
+            CopyAxisAlignedQuad(list, list.items[op.item], op.texture, clip);
+            break;
         }
-        if (item.indexCount == 0) {
-            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-        } else {
-            for (uint32_t i = 0; i < item.indexCount; ++i) indices.push_back(base + static_cast<int>(list.indices[item.firstIndex + i]));
+        case Op::Kind::Geometry: {
+            const Box clip = region ? frame_damage::Intersect(op.clip, *region) : op.clip;
+            if (op.texture != batchTexture || op.blend != batchBlend || !(clip == batchClip)) {
+                flush();
+                batchTexture = op.texture;
+                batchBlend = op.blend;
+                batchClip = clip;
+            }
+            const int base = static_cast<int>(verts.size());
+            for (uint32_t v = 0; v < op.vertexCount; ++v) {
+                const Frame::Vertex& fv = ops_.vertices[op.firstVertex + v];
+                SDL_Vertex sv;
+                sv.position = {fv.x, fv.y};
+                sv.color = {fv.r, fv.g, fv.b, fv.a};
+                sv.tex_coord = {fv.u, fv.v};
+                verts.push_back(sv);
+            }
+            for (uint32_t k = 0; k < op.indexCount; ++k) indices.push_back(base + ops_.indices[op.firstIndex + k]);
+            break;
+        }
         }
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool WindowRenderer::KeptFrameReady() {
+    if (!keptUsable_) return false;
+    int w = 0, h = 0;
+    if (kept_ && (SDL_QueryTexture(kept_, nullptr, nullptr, &w, &h) != 0 || w != width_ || h != height_)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        keptValid_ = false;
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!kept_) {
+            keptUsable_ = false;
+            return false;
+        }
+        // Copied pixel for pixel onto the window, as they are.
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    }
+    return true;
+}
+
+int WindowRenderer::OnEvent(void* self, SDL_Event* event) {
+    // Textures can lose their pixels (a lost device): the kept frame is drawn anew.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<WindowRenderer*>(self)->keptValid_ = false;
+    return 0;
+}
+
+void WindowRenderer::Draw(const DrawList& list) {
+    if (!renderer_) return;
+    if (&list != &last_) last_ = list;  // what a screenshot of a window draws again
+    ++frame_;
+    // What a later opaque rectangle hides wholly is not drawn: the picture is the same.
+    occlusion_.Find(list, hidden_, cameraHidden_, &opaque_);
+    MakeOps(list);
+    report_ = {};
+    const Box screen{0, 0, width_, height_};
+    const int64_t screenArea = screen.Area();
+    // The places that differ from the last frame, and what drawing only them would cost
+    // against drawing all: pixels filled, weighed by what a software rasteriser pays for
+    // them (a filtered picture about three plain fills, the copy of the kept frame one and a half).
+    auto cost = [](const Op& op, const Box& b) {
+        const int64_t area = frame_damage::Intersect(op.bounds, b).Area();
+        return op.kind == Op::Kind::Clear ? area / 2 : op.texture ? 3 * area : area;
+    };
+    std::vector<Box> places;
+    int64_t allCost = 0, partCost = 3 * screenArea / 2;
+    if (KeptFrameReady()) {
+        const auto pairs = frame_damage::Pair(lastOps_.hashes, ops_.hashes,
+                                              [&](size_t i, size_t j) { return SameOp(lastOps_, i, ops_, j); });
+        std::vector<Box> changed;
+        for (size_t i = 0; i < lastOps_.ops.size(); ++i)
+            if (!pairs.oldKept[i]) changed.push_back(lastOps_.ops[i].bounds);
+        for (size_t j = 0; j < ops_.ops.size(); ++j)
+            if (!pairs.newKept[j]) changed.push_back(ops_.ops[j].bounds);
+        places = frame_damage::Merge(std::move(changed), 8);
+        for (const Op& op : ops_.ops) {
+            allCost += cost(op, screen);
+            for (const Box& p : places) partCost += cost(op, p);
+        }
+    }
+    // Worth it while little changes. Every pixel is drawn on the window itself (a texture
+    // target would round some edges the other way): the kept frame is copied under the
+    // changed places, drawn there, and takes back what was drawn.
+    const bool keep = kept_ && partCost < allCost;
+    if (keep && keptValid_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        for (const Box& p : places) Replay(list, &p);
+    } else {
+        Replay(list, nullptr);
+        places = {screen};
+    }
+    report_.kept = keep && keptValid_;
+    keptValid_ = false;
+    if (keep) {
+        keptValid_ = true;
+        for (const Box& p : places) {
+            const SDL_Rect r = ToSdl(p);
+            pixels_.resize(static_cast<size_t>(r.w) * r.h);
+            keptValid_ = keptValid_ && SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), r.w * 4) == 0 &&
+                         SDL_UpdateTexture(kept_, &r, pixels_.data(), r.w * 4) == 0;
+        }
+    }
+    report_.places = places.size();
+    for (const Box& p : places) report_.redrawnArea += p.Area();
+    std::swap(lastOps_, ops_);
     // Text textures unused for a while go, their shortcuts first.
     for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {
         const TextShortcut& s = it->second;

@@ -9,6 +9,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
+#include "engine/app/FrameDamage.h"
 #include "engine/app/Runner.h"
 
 struct SDL_Window;
@@ -16,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Surface;
+union SDL_Event;
 
 namespace engine {
 
@@ -55,12 +57,57 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // How the last Draw made its picture: a window keeps each frame in a texture and, when
+    // little changed, draws again only where it did.
+    struct FrameReport {
+        bool kept = false;         // the kept frame copied, then only the places that changed drawn
+        int64_t redrawnArea = 0;   // pixels of the places drawn (the whole screen when drawn whole)
+        size_t places = 0;         // rectangles drawn again
+    };
+    const FrameReport& LastFrame() const { return report_; }
+
 private:
-    SDL_Texture* TextureFor(int textureId);
-    SDL_Texture* TextFor(const DrawItem& item, float& w, float& h);
+    // One drawing call of a frame, as the renderer makes it.
+    struct Op {
+        enum class Kind : uint8_t { Clear, Fill, Geometry, Copy };
+        Kind kind = Kind::Geometry;
+        SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;  // which pixels the texture held (a texture's address is used again)
+        DrawBlend blend = DrawBlend::Alpha;
+        frame_damage::Box clip;    // y down, as SDL has it
+        frame_damage::Box bounds;  // every pixel it can touch
+        uint8_t r = 0, g = 0, b = 0;  // Clear and Fill
+        size_t item = 0;              // Copy: the list's item
+        uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // indices from its first vertex
+    };
+    struct Frame {
+        std::vector<Op> ops;
+        std::vector<uint64_t> hashes;
+        struct Vertex {
+            float x, y;
+            uint8_t r, g, b, a;
+            float u, v;
+            bool operator==(const Vertex&) const = default;
+        };
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        void Clear() {
+            ops.clear();
+            hashes.clear();
+            vertices.clear();
+            indices.clear();
+        }
+    };
+    SDL_Texture* TextureFor(int textureId, uint64_t& serial);
+    SDL_Texture* TextFor(const DrawItem& item, float& w, float& h, uint64_t& serial);
     void ReleaseAll();
-    template <class Flush>
-    bool CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip, Flush& flush);
+    void MakeOps(const DrawList& list);
+    static bool SameOp(const Frame& a, size_t i, const Frame& b, size_t j);
+    // Draws the ops; inside region only when given.
+    void Replay(const DrawList& list, const frame_damage::Box* region);
+    bool KeptFrameReady();
+    static int OnEvent(void* self, SDL_Event* event);
+    void CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip);
 
     Mode mode_ = Mode::Window;
     int display_ = 0;  // the main screen's window sets the screen size and takes the window requests
@@ -72,10 +119,13 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<SDL_Texture*> textures_;  // by TextureCache id
     std::vector<uint64_t> revisions_;     // the pixels each was made from (TextureCache revision)
+    std::vector<uint64_t> serials_;       // of each, given when its pixels were uploaded
+    uint64_t nextSerial_ = 0;
     struct TextTexture {
         SDL_Texture* texture;
         int w, h;
         uint64_t lastUsed;
+        uint64_t serial;
     };
     std::map<std::string, TextTexture> texts_;  // by face and characters
     // A text item finds its texture by the characters it shares with its layout and its
@@ -96,6 +146,13 @@ private:
     uint64_t frame_ = 0;
     Occlusion occlusion_;
     std::vector<char> hidden_, cameraHidden_, opaque_;  // of the list being drawn
+    Frame ops_, lastOps_;                                // this frame's ops and the last one's
+    SDL_Texture* kept_ = nullptr;                        // the last frame's picture
+    bool keptValid_ = false;
+    bool keptUsable_ = false;  // a window of 8 bits a channel
+    std::vector<uint32_t> pixels_;  // read back from the window for the kept frame
+    bool watching_ = false;
+    FrameReport report_;
     DrawList last_;
     World* world_ = nullptr;
     bool quitSeen_ = false;
