@@ -20,7 +20,11 @@
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "screens/HowToPlayPanel.h"
 #include "screens/NewProfilePopup.h"
+#include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_NavbarPopup.h"
+#include "screens/ROOT_SettingsPopup.h"
 #include "story/ROOT_TutorialManager.h"
 #include "support/FreshStart.h"
 #include "ui/Popup.h"
@@ -128,10 +132,19 @@ protected:
         Steps(60);
     }
     // From the main menu through the first level (won by its complete button) to the map;
-    // `atSummary` sees the summary a moment after it opens and again at its end.
-    void ThroughTheFirstLevel(const std::function<void(const char*)>& atSummary = {}, int clicks = 1) {
+    // `atSummary` sees the summary a moment after it opens and again at its end, `atTip` the
+    // level's first tip once it has settled on the complete button.
+    void ThroughTheFirstLevel(const std::function<void(const char*)>& atSummary = {}, int clicks = 1,
+                              const std::function<void()>& atTip = {}) {
         ASSERT_TRUE(Click("PlayButton", clicks));
         ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
+        if (atTip) {
+            const Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>();
+            ASSERT_NE(tutorials, nullptr);
+            ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialActive(); }, 600)) << "4_1 shows no tip";
+            Steps(60);
+            atTip();
+        }
         ASSERT_TRUE(Click("completeButton", clicks));
         Root::Popup* summary = Ui().summaryPopup.Get();
         ASSERT_NE(summary, nullptr);
@@ -144,6 +157,46 @@ protected:
         ASSERT_TRUE(Click("SummaryContinueButton", clicks));
         ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
         Steps(120);
+    }
+    // On from the first level's map: 4_2 won from the bar's briefing, back on the map with the
+    // café's page of the bar shown.
+    void ThroughTheSecondLevel() {
+        auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
+        ASSERT_NE(bar, nullptr);
+        Root::ROOT_LevelButton* next = bar->FindLevelButton("4_2");
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(Click(&next->GetGameObject()));
+        ASSERT_TRUE(Click("BriefingPlayButton"));
+        ASSERT_TRUE(StepUntil([&] { return playing_ == "4_2"; }));
+        const int maps = maps_;
+        ASSERT_TRUE(Click("completeButton"));
+        ASSERT_TRUE(Click("SummaryContinueButton"));
+        ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
+        ASSERT_TRUE(UntilTheCurtainIsUp());
+        Steps(240);
+        ASSERT_TRUE(bar->IsOpen());
+        ASSERT_NE(bar->FindLevelButton("1_1"), nullptr);
+    }
+
+    // The settings popup, just opened from wherever, in its three states (the column, the
+    // panel, how to play), each handed to `check` once it has settled; closed at the end.
+    void WalkTheSettings(const std::string& where, const std::function<void(const std::string&)>& check) {
+        auto* settings = PopupOf<Root::ROOT_SettingsPopup>(Ui().settingsPopup);
+        ASSERT_NE(settings, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return settings->IsOpen() && settings->IsHalfOpen(); }));
+        Steps(60);
+        check("the settings column " + where);
+        ASSERT_TRUE(Click("SettingsPanelButton"));
+        ASSERT_TRUE(StepUntil([&] { return !settings->IsHalfOpen() && settings->settingsContent->ActiveInHierarchy(); }));
+        Steps(60);
+        check("the settings panel " + where);
+        ASSERT_TRUE(Click("HowToPlayButton"));
+        ASSERT_TRUE(StepUntil([&] { return settings->howToPlayPanel->GetGameObject().ActiveInHierarchy(); }));
+        Steps(60);
+        check("the how-to-play panel " + where);
+        settings->Close();
+        ASSERT_TRUE(StepUntil([&] { return !settings->IsOpen(); }));
+        Steps(30);
     }
 
     int mainMenus_ = 0, maps_ = 0, levelStarts_ = 0, levelCompletes_ = 0, briefings_ = 0;

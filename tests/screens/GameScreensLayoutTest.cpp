@@ -96,24 +96,8 @@ protected:
         EXPECT_TRUE(hidden.empty()) << "under the bar at " << SizeName(screen_) << ": " << ::testing::PrintToString(hidden);
     }
 
-    // The settings popup in its three states, from wherever it was opened.
     void CheckSettingsStates(const std::string& where) {
-        auto* settings = PopupOf<Root::ROOT_SettingsPopup>(Ui().settingsPopup);
-        ASSERT_NE(settings, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return settings->IsOpen() && settings->IsHalfOpen(); }));
-        Steps(60);
-        ExpectClean("the settings column " + where);
-        ASSERT_TRUE(Click("SettingsPanelButton"));
-        ASSERT_TRUE(StepUntil([&] { return !settings->IsHalfOpen() && settings->settingsContent->ActiveInHierarchy(); }));
-        Steps(60);
-        ExpectClean("the settings panel " + where);
-        ASSERT_TRUE(Click("HowToPlayButton"));
-        ASSERT_TRUE(StepUntil([&] { return settings->howToPlayPanel->GetGameObject().ActiveInHierarchy(); }));
-        Steps(60);
-        ExpectClean("the how-to-play panel " + where);
-        settings->Close();
-        ASSERT_TRUE(StepUntil([&] { return !settings->IsOpen(); }));
-        Steps(30);
+        WalkTheSettings(where, [this](const std::string& stop) { ExpectClean(stop); });
     }
     void ThroughTheFirstLevelChecked() {
         ThroughTheFirstLevel([this](const char* stop) { ExpectClean(stop); });
