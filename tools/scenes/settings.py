@@ -349,8 +349,9 @@ def change_profile_popup():
                              "ui_delete", text_size=28)]
         button = skin_button(path, rect(size=[500, 160], pos=[x, y]), EMPTY_PROFILE, "ui_empty_profile", extra=extra)
         # The name is the button's first text: it carries the profile's name, untranslated, as
-        # large as the place's other labels; the longest name a player can type shrinks to fit.
-        button["children"][1] = one_line(label("Label", "ui_empty_profile", button_label_size(160), rect([0, 0], [1, 1], [-200, 0], [20, 10]),
+        # large as the place's other labels, above the delete button's top; the longest name a
+        # player can type shrinks to fit.
+        button["children"][1] = one_line(label("Label", "ui_empty_profile", button_label_size(160), rect([0, 0], [1, 1], [-200, -40], [20, 20]),
                                                "#202020FF", translated=False), 12)
         button["children"][0]["components"][0]["sprite"] = {"texture": ART + "profile_place.png", "border": [24, 24, 24, 24]}
         places.append(button)
