@@ -178,6 +178,47 @@ protected:
         ASSERT_NE(bar->FindLevelButton("1_1"), nullptr);
     }
 
+    // From the main menu: the profile places, then a second profile's naming popup with the
+    // longest name a player can type (a 10,000-letter paste of the widest letter is cut to the
+    // limit), then the places again with that name; each stop handed to `check` once it has
+    // settled. The first profile stays; the places are left open.
+    void WalkTheProfilePlaces(const std::function<void(const std::string&)>& check) {
+        ASSERT_TRUE(Click("ChangeProfileButton"));
+        Root::Popup* places = Ui().changeProfilePopup.Get();
+        ASSERT_NE(places, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
+        Steps(60);
+        check("the profile places");
+        ASSERT_TRUE(Click("NewProfileButton"));
+        auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
+        ASSERT_NE(naming, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));
+        naming->nameInput->SetText("");
+        ASSERT_TRUE(Click("NewProfileNameInput"));
+        engine::Input::Of(*world_).Script().Type(std::string(10000, 'W'));
+        Steps(10);
+        ASSERT_GT(naming->nameInput->characterLimit, 0);
+        EXPECT_EQ(naming->nameInput->text, std::string(static_cast<size_t>(naming->nameInput->characterLimit), 'W'));
+        Steps(50);
+        check("the second profile's naming popup with the longest name");
+        const int menus = mainMenus_;
+        ASSERT_TRUE(Click("NewProfileOkButton"));
+        ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen(); }));
+        // The new profile reloads the main menu behind the popup, which fades in half a second on.
+        ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
+        Steps(40);
+        ASSERT_TRUE(UntilTheCurtainIsUp());
+        const std::vector<std::string> names = Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames();
+        EXPECT_EQ(names.size(), 2u);
+        EXPECT_EQ(names.front(), "Mia") << "the first profile stays";
+        if (!places->IsOpen()) {
+            ASSERT_TRUE(Click("ChangeProfileButton"));
+        }
+        ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
+        Steps(60);
+        check("the profile places with the longest name");
+    }
+
     // The settings popup, just opened from wherever, in its three states (the column, the
     // panel, how to play), each handed to `check` once it has settled; closed at the end.
     void WalkTheSettings(const std::string& where, const std::function<void(const std::string&)>& check) {

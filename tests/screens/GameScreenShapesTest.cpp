@@ -257,36 +257,7 @@ TEST_P(GameRoadShapes, TheMainMenusPopupsHoldAndTheirLabelsFit) {
     languages->Close();
     ASSERT_TRUE(StepUntil([&] { return !languages->IsOpen(); }));
     Steps(30);
-    ASSERT_TRUE(Click("ChangeProfileButton"));
-    Root::Popup* places = Ui().changeProfilePopup.Get();
-    ASSERT_NE(places, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
-    Steps(60);
-    ExpectClean("the profile places");
-    ASSERT_TRUE(Click("NewProfileButton"));
-    auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
-    ASSERT_NE(naming, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));
-    naming->nameInput->SetText("");
-    ASSERT_TRUE(Click("NewProfileNameInput"));
-    // The widest letter, as many as the field takes.
-    engine::Input::Of(*world_).Script().Type(std::string(200, 'W'));
-    Steps(60);
-    ASSERT_GT(naming->nameInput->characterLimit, 0);
-    ASSERT_EQ(naming->nameInput->text.size(), static_cast<size_t>(naming->nameInput->characterLimit));
-    ExpectClean("the naming popup with the longest name");
-    const int menus = mainMenus_;
-    ASSERT_TRUE(Click("NewProfileOkButton"));
-    ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen() && mainMenus_ > menus; }));
-    Steps(40);
-    ASSERT_TRUE(UntilTheCurtainIsUp());
-    if (!places->IsOpen()) {
-        ASSERT_TRUE(Click("ChangeProfileButton"));
-    }
-    ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
-    Steps(60);
-    ASSERT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames().size(), 2u);
-    ExpectClean("the profile places with the longest name");
+    WalkTheProfilePlaces([this](const std::string& stop) { ExpectClean(stop); });
 }
 
 // The workshop's first tip, pointing at the button it names, the map's popups after the first
