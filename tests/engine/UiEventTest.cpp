@@ -390,6 +390,37 @@ TEST(UiEvents, TypingFillsAnInputFieldAndEndsWithEndEdit) {
     EXPECT_EQ(ends.size(), 2u);
 }
 
+// A text that shrinks to fit its field keeps the caret at the end of what is drawn, inside
+// the field, not where the text would end at its full size.
+TEST(UiEvents, TheCaretFollowsATextThatShrinksToItsField) {
+    UiWorld ui;
+    GameObject* field = ui.Box("Name", {0, 0}, {300, 50});
+    field->AddComponent<Image>();
+    GameObject* label = ui.Box("Text", {0, 0}, {280, 40}, field);
+    Text* text = label->AddComponent<Text>();
+    text->fontSize = 32;
+    text->wrap = false;
+    text->bestFit = true;
+    text->minFontSize = 8;
+    auto* input = field->AddComponent<InputField>();
+    input->textComponent = text;
+    input->characterLimit = 20;
+
+    ui.Script().Click({640, 320}).Type("Wa").Type(std::string(18, 'W'));
+    ui.Play();
+    ASSERT_EQ(input->text.size(), 20u);
+    ASSERT_LT(text->DrawnFontSize(), text->fontSize) << "the name is wider than its field at full size";
+    const GameObject* caret = label->Find("Caret");
+    ASSERT_NE(caret, nullptr);
+    const float end = caret->GetRectTransform()->AnchoredPosition().x;
+    EXPECT_NEAR(end, text->CurrentLayout().size.x, 1.0f);
+    EXPECT_LE(end, 281.0f);
+    // Home takes it to the start.
+    ui.Script().Key("Home");
+    ui.Play();
+    EXPECT_NEAR(caret->GetRectTransform()->AnchoredPosition().x, 0.0f, 0.5f);
+}
+
 TEST(UiEvents, ToggleGroupKeepsOneOnAndSetWithoutNotifyIsSilent) {
     UiWorld ui;
     GameObject* groupObject = ui.Box("Group", {0, 0}, {400, 100});

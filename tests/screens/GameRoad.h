@@ -20,7 +20,11 @@
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "screens/HowToPlayPanel.h"
 #include "screens/NewProfilePopup.h"
+#include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_NavbarPopup.h"
+#include "screens/ROOT_SettingsPopup.h"
 #include "story/ROOT_TutorialManager.h"
 #include "support/FreshStart.h"
 #include "ui/Popup.h"
@@ -128,10 +132,19 @@ protected:
         Steps(60);
     }
     // From the main menu through the first level (won by its complete button) to the map;
-    // `atSummary` sees the summary a moment after it opens and again at its end.
-    void ThroughTheFirstLevel(const std::function<void(const char*)>& atSummary = {}, int clicks = 1) {
+    // `atSummary` sees the summary a moment after it opens and again at its end, `atTip` the
+    // level's first tip once it has settled on the complete button.
+    void ThroughTheFirstLevel(const std::function<void(const char*)>& atSummary = {}, int clicks = 1,
+                              const std::function<void()>& atTip = {}) {
         ASSERT_TRUE(Click("PlayButton", clicks));
         ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
+        if (atTip) {
+            const Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>();
+            ASSERT_NE(tutorials, nullptr);
+            ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialActive(); }, 600)) << "4_1 shows no tip";
+            Steps(60);
+            atTip();
+        }
         ASSERT_TRUE(Click("completeButton", clicks));
         Root::Popup* summary = Ui().summaryPopup.Get();
         ASSERT_NE(summary, nullptr);
@@ -144,6 +157,87 @@ protected:
         ASSERT_TRUE(Click("SummaryContinueButton", clicks));
         ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
         Steps(120);
+    }
+    // On from the first level's map: 4_2 won from the bar's briefing, back on the map with the
+    // café's page of the bar shown.
+    void ThroughTheSecondLevel() {
+        auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
+        ASSERT_NE(bar, nullptr);
+        Root::ROOT_LevelButton* next = bar->FindLevelButton("4_2");
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(Click(&next->GetGameObject()));
+        ASSERT_TRUE(Click("BriefingPlayButton"));
+        ASSERT_TRUE(StepUntil([&] { return playing_ == "4_2"; }));
+        const int maps = maps_;
+        ASSERT_TRUE(Click("completeButton"));
+        ASSERT_TRUE(Click("SummaryContinueButton"));
+        ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
+        ASSERT_TRUE(UntilTheCurtainIsUp());
+        Steps(240);
+        ASSERT_TRUE(bar->IsOpen());
+        ASSERT_NE(bar->FindLevelButton("1_1"), nullptr);
+    }
+
+    // From the main menu: the profile places, then a second profile's naming popup with the
+    // longest name a player can type (a 10,000-letter paste of the widest letter is cut to the
+    // limit), then the places again with that name; each stop handed to `check` once it has
+    // settled. The first profile stays; the places are left open.
+    void WalkTheProfilePlaces(const std::function<void(const std::string&)>& check) {
+        ASSERT_TRUE(Click("ChangeProfileButton"));
+        Root::Popup* places = Ui().changeProfilePopup.Get();
+        ASSERT_NE(places, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
+        Steps(60);
+        check("the profile places");
+        ASSERT_TRUE(Click("NewProfileButton"));
+        auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
+        ASSERT_NE(naming, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));
+        naming->nameInput->SetText("");
+        ASSERT_TRUE(Click("NewProfileNameInput"));
+        engine::Input::Of(*world_).Script().Type(std::string(10000, 'W'));
+        Steps(10);
+        ASSERT_GT(naming->nameInput->characterLimit, 0);
+        EXPECT_EQ(naming->nameInput->text, std::string(static_cast<size_t>(naming->nameInput->characterLimit), 'W'));
+        Steps(50);
+        check("the second profile's naming popup with the longest name");
+        const int menus = mainMenus_;
+        ASSERT_TRUE(Click("NewProfileOkButton"));
+        ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen(); }));
+        // The new profile reloads the main menu behind the popup, which fades in half a second on.
+        ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
+        Steps(40);
+        ASSERT_TRUE(UntilTheCurtainIsUp());
+        const std::vector<std::string> names = Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames();
+        EXPECT_EQ(names.size(), 2u);
+        EXPECT_EQ(names.front(), "Mia") << "the first profile stays";
+        if (!places->IsOpen()) {
+            ASSERT_TRUE(Click("ChangeProfileButton"));
+        }
+        ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
+        Steps(60);
+        check("the profile places with the longest name");
+    }
+
+    // The settings popup, just opened from wherever, in its three states (the column, the
+    // panel, how to play), each handed to `check` once it has settled; closed at the end.
+    void WalkTheSettings(const std::string& where, const std::function<void(const std::string&)>& check) {
+        auto* settings = PopupOf<Root::ROOT_SettingsPopup>(Ui().settingsPopup);
+        ASSERT_NE(settings, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return settings->IsOpen() && settings->IsHalfOpen(); }));
+        Steps(60);
+        check("the settings column " + where);
+        ASSERT_TRUE(Click("SettingsPanelButton"));
+        ASSERT_TRUE(StepUntil([&] { return !settings->IsHalfOpen() && settings->settingsContent->ActiveInHierarchy(); }));
+        Steps(60);
+        check("the settings panel " + where);
+        ASSERT_TRUE(Click("HowToPlayButton"));
+        ASSERT_TRUE(StepUntil([&] { return settings->howToPlayPanel->GetGameObject().ActiveInHierarchy(); }));
+        Steps(60);
+        check("the how-to-play panel " + where);
+        settings->Close();
+        ASSERT_TRUE(StepUntil([&] { return !settings->IsOpen(); }));
+        Steps(30);
     }
 
     int mainMenus_ = 0, maps_ = 0, levelStarts_ = 0, levelCompletes_ = 0, briefings_ = 0;

@@ -1,7 +1,8 @@
 // The road through the game on a 4:3 screen, a 16:9 one and a wide phone: at each stop nothing
 // of the shown UI is blank, clipped or on top of another control, every label's lines fit its
 // own rectangle and the plate under it, a short label fills its button, no selection frame
-// shows after the clicks, and a summary stands alone over the level it ends. The road's screens are read in Russian and Vietnamese too.
+// shows after the clicks (nor after a click that follows the keys), and a summary stands alone
+// over the level it ends. The road's screens are read in Russian and Vietnamese too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,12 +48,13 @@ protected:
     }
     std::string Where() const { return SizeName(screen_) + " in " + language_; }
 
-    // Every shown root canvas: the layout check and the labels' fit.
-    void ExpectClean(const std::string& stop) {
+    // Every shown root canvas: the layout check (unless only the labels are asked for) and the
+    // labels' fit.
+    void ExpectClean(const std::string& stop, bool labelsOnly = false) {
         std::vector<testsupport::LayoutIssue> issues;
         for (engine::Canvas* canvas : world_->FindObjectsOfType<engine::Canvas>())
             if (canvas->IsRootCanvas() && canvas->Enabled()) {
-                const auto laid = LayoutCheck::Check(canvas->GetGameObject());
+                const auto laid = labelsOnly ? std::vector<testsupport::LayoutIssue>{} : LayoutCheck::Check(canvas->GetGameObject());
                 const auto fit = LayoutCheck::Overflowing(canvas->GetGameObject());
                 const auto filled = LayoutCheck::Unfilled(canvas->GetGameObject());
                 issues.insert(issues.end(), laid.begin(), laid.end());
@@ -239,6 +241,69 @@ TEST_P(GameRoadShapes, TheRoadsScreensHoldAndTheirLabelsFit) {
     ExpectClean("the briefing");
 }
 
+// The main menu's popups: the settings in their three states, the language list, and the
+// profile places with the player's name, then with a second profile of the longest name a
+// player can type.
+TEST_P(GameRoadShapes, TheMainMenusPopupsHoldAndTheirLabelsFit) {
+    ToTheMainMenu();
+    ASSERT_TRUE(Click("SettingsButton"));
+    WalkTheSettings("over the main menu", [this](const std::string& stop) { ExpectClean(stop); });
+    ASSERT_TRUE(Click("LanguageButton"));
+    Root::Popup* languages = Ui().languagePopup.Get();
+    ASSERT_NE(languages, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return languages->IsOpen(); }));
+    Steps(60);
+    ExpectClean("the language list");
+    languages->Close();
+    ASSERT_TRUE(StepUntil([&] { return !languages->IsOpen(); }));
+    Steps(30);
+    WalkTheProfilePlaces([this](const std::string& stop) { ExpectClean(stop); });
+}
+
+// The workshop's first tip, pointing at the button it names, the map's popups after the first
+// level (the settings in their three states, the achievements, the story journal), and the
+// café's HUD as its first level plays, its tips tapped away. Two stops check their labels
+// alone: the tip's light, centred on a button by the screen's edge, reaches past it, and an
+// achievement's medallion keeps the stage icon it does not show in place, see-through, for
+// the unlock's fade.
+TEST_P(GameRoadShapes, TheTipTheMapsPopupsAndTheCafesHudHoldAndTheirLabelsFit) {
+    ToTheMainMenu();
+    ThroughTheFirstLevel({}, 1, [this] { ExpectClean("the workshop's tip", true); });
+    engine::GameObject* menu = world_->FindByName("MapRoot")->Find("MapMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Click(menu->Find("SettingsButton")));
+    WalkTheSettings("over the map", [this](const std::string& stop) { ExpectClean(stop); });
+    struct Stop {
+        const char* button;
+        Root::Popup* popup;
+        const char* name;
+        bool labelsOnly;
+    };
+    for (const Stop& stop : {Stop{"AchievementsButton", Ui().achievementsPopup.Get(), "the achievements", true},
+                             Stop{"StoryJournalButton", Ui().storyJournalPopup.Get(), "the story journal", false}}) {
+        ASSERT_NE(stop.popup, nullptr) << stop.name;
+        ASSERT_TRUE(Click(menu->Find(stop.button))) << stop.button;
+        ASSERT_TRUE(StepUntil([&] { return stop.popup->IsOpen(); })) << stop.name;
+        Steps(60);
+        ExpectClean(stop.name, stop.labelsOnly);
+        stop.popup->Close();
+        ASSERT_TRUE(StepUntil([&] { return !stop.popup->IsOpen(); })) << stop.name;
+        Steps(30);
+    }
+    ThroughTheSecondLevel();
+    auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
+    ASSERT_NE(bar, nullptr);
+    Root::ROOT_LevelButton* cafe = bar->FindLevelButton("1_1");
+    ASSERT_NE(cafe, nullptr);
+    ASSERT_TRUE(Click(&cafe->GetGameObject()));
+    ASSERT_TRUE(Click("BriefingPlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return playing_ == "1_1"; }, 6000));
+    Steps(60);
+    ASSERT_TRUE(TapThroughTheTutorials());
+    ASSERT_TRUE(AnyHudShown());
+    ExpectClean("the café's HUD");
+}
+
 // The café's first briefing, nothing earned yet: each star's box says the score it takes, and
 // the two rows of goals stand clear of the description below them.
 TEST_P(GameScreenShapes, TheCafesBriefingWritesItsGoalsAboveItsDescription) {
@@ -276,6 +341,44 @@ TEST_P(GameScreenShapes, TheCafesBriefingWritesItsGoalsAboveItsDescription) {
                 ASSERT_NE(frame, nullptr);
                 EXPECT_FALSE(Placed(*frame).Overlaps(Placed(*part), 0)) << slot->GetGameObject().Name() << " on " << part->Name();
             }
+}
+
+// The keys show the selection frame; a mouse click then hides it, on the main menu, over a
+// popup, on the map and over the map once a popup it opened is closed. Read from what was drawn.
+TEST_P(GameScreenShapes, AMouseClickAfterTheKeysLeavesNoSelectionFrame) {
+    ToTheMainMenu();
+    auto framed = [this] {
+        Steps(30);
+        for (const Root::FlyingSelectionFrame* frame : world_->FindObjectsOfType<Root::FlyingSelectionFrame>(true))
+            if (frame->IsShown() && !game_road::DrawnTreeOf(*world_, frame->GetGameObject()).Empty()) return true;
+        return false;
+    };
+    auto keys = [this](const char* key) { engine::Input::Of(*world_).Script().Key(key); };
+    keys("Down");
+    EXPECT_TRUE(framed()) << Where() << ": the keys show no frame on the main menu";
+    ASSERT_TRUE(Click("SettingsButton"));
+    auto* settings = Ui().settingsPopup.Get();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return settings->IsOpen(); }));
+    EXPECT_FALSE(framed()) << Where() << ": a frame over the settings opened by a click on the main menu";
+    keys("Down");
+    EXPECT_TRUE(framed()) << Where() << ": the keys show no frame on the settings";
+    ASSERT_TRUE(Click("SettingsPanelButton"));
+    EXPECT_FALSE(framed()) << Where() << ": a frame after a click on the settings";
+    settings->Close();
+    ASSERT_TRUE(StepUntil([&] { return !settings->IsOpen(); }));
+    ThroughTheFirstLevel();
+    keys("Down");
+    EXPECT_TRUE(framed()) << Where() << ": the keys show no frame on the map";
+    engine::GameObject* journalButton = world_->FindByName("MapRoot")->Find("MapMenu/StoryJournalButton");
+    ASSERT_TRUE(Click(journalButton));
+    Root::Popup* journal = Ui().storyJournalPopup.Get();
+    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return journal->IsOpen(); }));
+    EXPECT_FALSE(framed()) << Where() << ": a frame over the journal opened by a click on the map";
+    journal->Close();
+    ASSERT_TRUE(StepUntil([&] { return !journal->IsOpen(); }));
+    EXPECT_FALSE(framed()) << Where() << ": a frame on the map after the journal closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenShapes,

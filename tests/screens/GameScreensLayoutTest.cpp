@@ -96,24 +96,8 @@ protected:
         EXPECT_TRUE(hidden.empty()) << "under the bar at " << SizeName(screen_) << ": " << ::testing::PrintToString(hidden);
     }
 
-    // The settings popup in its three states, from wherever it was opened.
     void CheckSettingsStates(const std::string& where) {
-        auto* settings = PopupOf<Root::ROOT_SettingsPopup>(Ui().settingsPopup);
-        ASSERT_NE(settings, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return settings->IsOpen() && settings->IsHalfOpen(); }));
-        Steps(60);
-        ExpectClean("the settings column " + where);
-        ASSERT_TRUE(Click("SettingsPanelButton"));
-        ASSERT_TRUE(StepUntil([&] { return !settings->IsHalfOpen() && settings->settingsContent->ActiveInHierarchy(); }));
-        Steps(60);
-        ExpectClean("the settings panel " + where);
-        ASSERT_TRUE(Click("HowToPlayButton"));
-        ASSERT_TRUE(StepUntil([&] { return settings->howToPlayPanel->GetGameObject().ActiveInHierarchy(); }));
-        Steps(60);
-        ExpectClean("the how-to-play panel " + where);
-        settings->Close();
-        ASSERT_TRUE(StepUntil([&] { return !settings->IsOpen(); }));
-        Steps(30);
+        WalkTheSettings(where, [this](const std::string& stop) { ExpectClean(stop); });
     }
     void ThroughTheFirstLevelChecked() {
         ThroughTheFirstLevel([this](const char* stop) { ExpectClean(stop); });
@@ -126,39 +110,9 @@ protected:
 TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     ToTheMainMenu([this] { ExpectClean("the new profile's naming popup"); });
     ExpectClean("the main menu");
-    ASSERT_TRUE(Click("ChangeProfileButton"));
+    ASSERT_NO_FATAL_FAILURE(WalkTheProfilePlaces([this](const std::string& stop) { ExpectClean(stop); }));
     Root::Popup* places = Ui().changeProfilePopup.Get();
-    ASSERT_NE(places, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
-    Steps(60);
-    ExpectClean("the profile places");
-    ASSERT_TRUE(Click("NewProfileButton"));
     auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
-    ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));
-    naming->nameInput->SetText("");
-    ASSERT_TRUE(Click("NewProfileNameInput"));
-    engine::Input::Of(*world_).Script().Type(std::string(10000, 'W'));
-    Steps(10);
-    ASSERT_GT(naming->nameInput->characterLimit, 0);
-    EXPECT_EQ(naming->nameInput->text, std::string(static_cast<size_t>(naming->nameInput->characterLimit), 'W'));
-    Steps(50);
-    ExpectClean("the second profile's naming popup with the longest name");
-    const int menus = mainMenus_;
-    ASSERT_TRUE(Click("NewProfileOkButton"));
-    ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen(); }));
-    // The new profile reloads the main menu behind the popup, which fades in half a second on.
-    ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
-    Steps(40);
-    ASSERT_TRUE(UntilTheCurtainIsUp());
-    const std::vector<std::string> names = Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames();
-    EXPECT_EQ(names.size(), 2u);
-    EXPECT_EQ(names.front(), "Mia") << "the first profile stays";
-    if (!places->IsOpen()) {
-        ASSERT_TRUE(Click("ChangeProfileButton"));
-    }
-    ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
-    Steps(60);
-    ExpectClean("the profile places with the longest name");
     // The question before a profile is deleted, answered no.
     ASSERT_TRUE(Click("DeleteProfileButton_2"));
     Root::ConfirmationPopup* question = Ui().confirmationPopup.Get();

@@ -1,4 +1,4 @@
-// The map after the workshop, as a player returns to it, at the smallest and the largest screen
+// The map after the workshop, as a player returns to it, at 4:3, 16:9 and a wide phone
 // and in two scripts: every name stays on its plate, and the navigation bar's star pictures
 // sit under their own level buttons, as many as each level has stars.
 #include <gtest/gtest.h>
@@ -51,21 +51,7 @@ protected:
     void ToTheMapAfterTheWorkshop() {
         ToTheMainMenu();
         ThroughTheFirstLevel();
-        auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
-        ASSERT_NE(bar, nullptr);
-        Root::ROOT_LevelButton* next = bar->FindLevelButton("4_2");
-        ASSERT_NE(next, nullptr);
-        ASSERT_TRUE(Click(&next->GetGameObject()));
-        ASSERT_TRUE(Click("BriefingPlayButton"));
-        ASSERT_TRUE(StepUntil([&] { return playing_ == "4_2"; }));
-        const int maps = maps_;
-        ASSERT_TRUE(Click("completeButton"));
-        ASSERT_TRUE(Click("SummaryContinueButton"));
-        ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
-        ASSERT_TRUE(UntilTheCurtainIsUp());
-        Steps(240);
-        ASSERT_TRUE(bar->IsOpen());
-        ASSERT_NE(bar->FindLevelButton("1_1"), nullptr);
+        ThroughTheSecondLevel();
     }
 };
 
@@ -173,7 +159,7 @@ TEST_P(MapAfterTheWorkshop, StarsSitUnderTheirOwnButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapAfterTheWorkshop,
-                         ::testing::Combine(::testing::Values(engine::Vec2{800, 600}, engine::Vec2{2400, 1080}),
+                         ::testing::Combine(::testing::Values(engine::Vec2{800, 600}, engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}),
                                             ::testing::Values(std::string("en"), std::string("ru"))),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              const engine::Vec2 size = std::get<0>(info.param);

@@ -125,9 +125,9 @@ def row(path, width, with_title, selectable):
              "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}],
             [star(stars + "/Star%d" % i) for i in (1, 2, 3)]),
     ]
+    # A long description shrinks to its room rather than run into the title or the bar.
+    children[1]["components"][0].update({"bestFit": True, "minFontSize": 20})
     if with_title:
-        # A long description shrinks to its line rather than run into the title or the bar.
-        children[1]["components"][0].update({"bestFit": True, "minFontSize": 20})
         # The notice's banner is dark: its texts are light. Its bar is shorter than a list row's,
         # so a count such as "110 / 100" stands beside it rather than over its end.
         for part in (children[1], children[3]):

@@ -185,7 +185,7 @@ def journal_row(path, name, kind, active=False):
     def half(side, key, x):
         s = side.capitalize()
         return button(b + "/" + s + "Button", rect(size=[300, 90], pos=[x, 0]), ART + "button_blue.png", [
-            text(s + "Label", key, 34, rect([0, 0], [1, 1], [-90, 0], [-20, 0]), "#FFFFFFFF"),
+            fit(text(s + "Label", key, button_label_size(90), rect([0, 0], [1, 1], [-90, 0], [-20, 0]), "#FFFFFFFF")),
             image(s + "Lock", rect([1, 0.5], [1, 0.5], [56, 56], [-44, 0]), ART + "icon_lock.png"),
             obj(s + "Eye", rect([1, 0.5], [1, 0.5], [56, 56], [-44, 0]),
                 [{"type": "SkinableImage", "sprite": ART + "icon_eye.png", "raycastTarget": False}])])
@@ -198,7 +198,7 @@ def journal_row(path, name, kind, active=False):
         {"type": "Image", "sprite": {"texture": ART + "journal_row.png", "border": [16, 16, 16, 16]}, "imageType": 1, "color": "#FFFFFFFF",
          "raycastTarget": False},
         {"type": "LayoutElement", "preferredHeight": 120, "preferredWidth": 1240}, comp], [
-        text("Title", "", 40, rect([0, 0.5], [0, 0.5], [520, 90], [290, 0]), translate=False, align=3),
+        fit(text("Title", "", 40, rect([0, 0.5], [0, 0.5], [520, 90], [290, 0]), translate=False, align=3)),
         obj("Buttons", rect([1, 0.5], [1, 0.5], [660, 110], [-350, 0]),
             [{"type": "SelectableButton", "FrameTargetRect": ref(b, "RectTransform"), "DontRequireVisibility": True}],
             [half("intro", "ui_storyJournal_intro", -160), half("outro", "ui_storyJournal_outro", 160)])], active)

@@ -22,6 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
+from generic_popups import button_label_size  # noqa: E402
 import json_splice  # noqa: E402
 
 
@@ -115,7 +116,9 @@ def play_button(path, label, color, size, place):
          "highlightedColor": [0.9, 0.9, 0.9, 1], "pressedColor": [0.7, 0.7, 0.7, 1]},
         {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
         "children": [{"name": "Label", "rect": FILL, "components": [
-            {"type": "Text", "text": label, "fontSize": 28, "alignment": 4, "color": "#202020FF", "raycastTarget": False},
+            # As large as the button takes; a long translation shrinks to fit, down to half.
+            {"type": "Text", "text": label, "fontSize": button_label_size(size[1]), "alignment": 4, "color": "#202020FF",
+             "raycastTarget": False, "bestFit": True, "minFontSize": button_label_size(size[1]) // 2},
             {"type": "Translator"}]}]}
 
 

@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
-from generic_popups import FILL, button_label_size, image, rect, ref  # noqa: E402
+from generic_popups import FILL, button_label_size, fit, image, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 from popup_animations import ANIMATOR  # noqa: E402
 
@@ -42,6 +42,12 @@ def label(name, key, size, r, color=INK, alignment=4, translated=True, active=Tr
         o["components"].append({"type": "Translator"})
     if not active:
         o["active"] = False
+    return o
+
+
+def one_line(o, smallest):
+    """A text kept on one line that shrinks to its rectangle, down to `smallest`."""
+    o["components"][0].update({"wrap": False, "bestFit": True, "minFontSize": smallest})
     return o
 
 
@@ -253,7 +259,7 @@ def settings_popup():
                 # The hint's own picture is the row's card, its badge under the left margin.
                 {"name": "Hint", "active": False, "rect": {"sizeDelta": [620, 150]},
                  "components": [{"type": "Root.Image", "raycastTarget": False, "enabled": False}], "children": [
-                    label("Text", "", 30, rect([0, 0], [1, 1], [-150, -10], [65, 0]), INK, alignment=3)]}]}]},
+                    fit(label("Text", "", 30, rect([0, 0], [1, 1], [-150, -10], [65, 0]), INK, alignment=3))]}]}]},
         {"name": "Scrollbar", "rect": rect([1, 0], [1, 1], [24, -180], [-30, -30]), "components": [
             {"type": "Image", "color": "#B9A27FFF", "sprite": PANEL, "imageType": 1},
             {"type": "Scrollbar", "direction": 2, "handleRect": ref(htp + "/Scrollbar/Handle", "RectTransform")}],
@@ -316,8 +322,10 @@ def new_profile_popup():
              "placeholder": ref(field + "/Placeholder", "Root.Text")},
             {"type": "SelectableButton", "FrameTargetRect": ref(field, "RectTransform"), "DontRequireVisibility": True}],
          # The placeholder is the default name (written by the popup); the tip sits at the far end.
-         "children": [label("Text", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#202020FF", alignment=3, translated=False),
-                      label("Placeholder", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#9A8A7599", alignment=3, translated=False),
+         # A long name stays on one line and shrinks into the field.
+         "children": [one_line(label("Text", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#202020FF", alignment=3, translated=False), 20),
+                      one_line(label("Placeholder", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#9A8A7599", alignment=3,
+                                     translated=False), 20),
                       label("Tip", "ui_profile_name_tip", 30, rect([0, 0], [1, 1], [-40, -10]), "#9A8A75FF", alignment=5)]},
         label("Message", "", 34, rect(size=[900, 70], pos=[0, -10]), "#B03A2EFF", translated=False),
         skin_button(pp + "/NewProfileOkButton", rect(size=[360, 110], pos=[200, -190]), CONFIRMATION, "ui_create_profile", text_size=None),
@@ -340,9 +348,11 @@ def change_profile_popup():
                  skin_button(path + "/DeleteProfileButton_" + str(n), rect([1, 0], [1, 0], [150, 54], [-90, 36]), CANCEL,
                              "ui_delete", text_size=28)]
         button = skin_button(path, rect(size=[500, 160], pos=[x, y]), EMPTY_PROFILE, "ui_empty_profile", extra=extra)
-        # The name is the button's first text: it carries the profile's name, untranslated.
-        button["children"][1] = label("Label", "ui_empty_profile", 40, rect([0, 0], [1, 1], [-200, 0], [20, 10]), "#202020FF",
-                                      translated=False)
+        # The name is the button's first text: it carries the profile's name, untranslated, as
+        # large as the place's other labels, above the delete button's top; the longest name a
+        # player can type shrinks to fit.
+        button["children"][1] = one_line(label("Label", "ui_empty_profile", button_label_size(160), rect([0, 0], [1, 1], [-200, -40], [20, 20]),
+                                               "#202020FF", translated=False), 12)
         button["children"][0]["components"][0]["sprite"] = {"texture": ART + "profile_place.png", "border": [24, 24, 24, 24]}
         places.append(button)
     comp = {"type": "ChangeProfilePopup",

@@ -173,8 +173,10 @@ void InputField::PlaceCaret() {
     RectTransform* rt = caret->Rect();
     RectTransform* textRect = t->Rect();
     if (!rt || !textRect) return;
-    // Measure the text before the caret with the text's own face and size.
+    // Measure the text before the caret with the text's own face and the size it is drawn at
+    // (a long text that shrinks to fit its field takes its caret along).
     TextSettings s = t->Settings();
+    s.size = t->DrawnFontSize();
     s.wrap = false;
     s.richText = false;
     float before = LayOutText(text.substr(0, static_cast<size_t>(caret_)), s, 0).size.x;
