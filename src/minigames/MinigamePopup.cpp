@@ -70,6 +70,8 @@ void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame
     _callback = std::move(callback);
     if (InputManager* input = Reach<InputManager>()) input->PassInput(this, gameObject());
     Popup::Open();
+    // Popups still up from an earlier run are below this one now.
+    cover_.Reset(nullptr);
     ShowCamera(true);
     ShowStoryDim(true);
     if (engine::Button* hint = HintButton.Get()) {

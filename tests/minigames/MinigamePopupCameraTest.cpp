@@ -227,6 +227,19 @@ TEST_F(PopupCameraUnderOtherPopups, ThePictureComesBackWhenTheQuestionIsGoneNotW
     EXPECT_FALSE(PictureDrawn());
 }
 
+TEST_F(PopupCameraUnderOtherPopups, ARunOpenedOverAQuestionLeftFromTheRunBeforeIsDrawn) {
+    Root::Popup* question = OtherPopup("ConfirmationPopup", true);
+    shown->Open([] {}, nullptr);
+    question->Open();
+    ASSERT_FALSE(PictureDrawn());
+    shown->CloseWithoutCallback();
+    shown->Close(true);
+    // The next run's frame opens while the question is still up: the frame is the newer one.
+    shown->Open([] {}, nullptr);
+    ASSERT_TRUE(question->IsVisible());
+    EXPECT_TRUE(PictureDrawn());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PopupCameraGeometry,
                          testing::Values(ScreenCase{"4to3_800x600", {800, 600}}, ScreenCase{"16to9_1280x720", {1280, 720}},
                                          ScreenCase{"4to3_1024x768", {1024, 768}},
