@@ -70,6 +70,8 @@ void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame
     _callback = std::move(callback);
     if (InputManager* input = Reach<InputManager>()) input->PassInput(this, gameObject());
     Popup::Open();
+    // Popups still up from an earlier run are below this one now.
+    cover_.Reset(nullptr);
     ShowCamera(true);
     ShowStoryDim(true);
     if (engine::Button* hint = HintButton.Get()) {
@@ -110,8 +112,29 @@ bool MinigamePopup::FitCamera() {
     return picture && FitCameraToPicture(*camera, *picture);
 }
 
+Popup* MinigamePopup::CoveringPopup() {
+    // The camera draws after the whole UI canvas, so a popup above this one (the leave
+    // question, the pause menu) would be hidden under the running minigame: the picture goes
+    // while such a popup and its dim cover the frame.
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
+    if (ui) {
+        bool above = false;
+        for (Popup* popup : ui->OpenedPopups()) {
+            if (popup == this) above = true;
+            else if (above && popup->showPopupDim && popup->GetGameObject().ActiveInHierarchy()) cover_.Reset(popup);
+        }
+    }
+    Popup* cover = cover_.Get();
+    if (cover && !cover->IsVisible()) cover_.Reset(nullptr);
+    return cover_.Get();
+}
+
 void MinigamePopup::LateUpdate() {
-    if (IsOpen()) FitCamera();
+    if (!IsOpen()) return;
+    engine::Camera* camera = GetMinigamePopupCamera();
+    const bool covered = CoveringPopup() != nullptr;
+    if (camera && camera->GetGameObject().ActiveSelf() == covered) camera->GetGameObject().SetActive(!covered);
+    if (!covered) FitCamera();
 }
 
 void MinigamePopup::Escape(bool& escapeHandled) { escapeHandled = false; }

@@ -77,8 +77,12 @@ public:
     // The popup camera draws into the popup's picture (its first child), wherever the canvas
     // puts it on this screen; false when there is no camera or picture to fit.
     bool FitCamera();
-    // Keeps the camera on the picture while open, as the screen may change size.
+    // Keeps the camera on the picture while open, as the screen may change size, and off
+    // while a popup that dims what lies below it covers this one.
     void LateUpdate() override;
+    // A popup opened after this one that dims what lies below it, while it is listed or
+    // still shows (its closing animation); none when nothing covers this popup.
+    Popup* CoveringPopup();
 
     void SetInitialStarsIcons();
     void ResetToInitialStarsIcons();
@@ -95,6 +99,7 @@ public:
 
 private:
     bool hintWired_ = false;
+    engine::Weak<Popup> cover_;  // the last covering popup, until it is hidden
 };
 
 }  // namespace Root

@@ -2,6 +2,8 @@
 // camera sees) on a 4:3 screen of 800x600, headless. On the screenshot the minigame shows in a
 // 4:3 opening at the canvas's scale, centred, with the frame's bars right round it: no strip of
 // the minigame's world is cut off and no strip of the room shows between the picture and the bars.
+// The back key then asks to leave the level: the question, drawn over the frame, shows whole
+// with its answers where the minigame was; a second press says no and the minigame is back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "support/GameRun.h"
 #include "support/PngImage.h"
@@ -24,12 +27,32 @@ bool Near(PngImage::Rgb c, PngImage::Rgb k, int tolerance) {
     return std::abs(c.r - k.r) <= tolerance && std::abs(c.g - k.g) <= tolerance && std::abs(c.b - k.b) <= tolerance;
 }
 
+// The aim's cream play area; the HUD below and the room around use the colour too, so only
+// the screen's middle, where any popup opening falls, is searched.
+const PngImage::Rgb kPlayArea{255, 244, 214};
+
+int PlayAreaPixels(const PngImage& picture) {
+    int count = 0;
+    for (int y = 40; y < 500; ++y)
+        for (int x = 100; x < 700; ++x) count += Near(picture.At(x, y), kPlayArea, 1) ? 1 : 0;
+    return count;
+}
+
+// While the question stops the game clock no "wait" passes: letters that no field takes let
+// frames go by.
+std::string Frames(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "type .\n";
+    return lines;
+}
+
 TEST(MinigamePopupSmallScreenEndToEnd, TheOpeningIsFourToThreeAndTheFrameSitsRoundIt) {
     const fs::path folder = fs::temp_directory_path() / ("game-popup-4x3-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
     const fs::path script = folder / "script.txt";
-    std::ofstream(script) << "click SkipButton\nwait 16\nscreenshot popup.png\n";
+    std::ofstream(script) << "click SkipButton\nwait 16\nscreenshot popup.png\nkey back\n" << Frames(20)
+                          << "screenshot question.png\nkey back\n" << Frames(20) << "screenshot back.png\n";
     const testsupport::GameRun run =
         testsupport::RunGame(folder, "--level 1_3 --frames 2000 --width 800 --height 600 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
@@ -39,9 +62,7 @@ TEST(MinigamePopupSmallScreenEndToEnd, TheOpeningIsFourToThreeAndTheFrameSitsRou
     ASSERT_EQ(picture.Width(), 800);
     ASSERT_EQ(picture.Height(), 600);
 
-    // The aim's cream play area; the HUD below and the room around use the colour too, so only
-    // the screen's middle, where any popup opening falls, is searched.
-    const PngImage::Rgb area{255, 244, 214};
+    const PngImage::Rgb area = kPlayArea;
     int left = 800, right = -1, top = 600, bottom = -1;
     for (int y = 40; y < 500; ++y)
         for (int x = 100; x < 700; ++x)
@@ -73,6 +94,26 @@ TEST(MinigamePopupSmallScreenEndToEnd, TheOpeningIsFourToThreeAndTheFrameSitsRou
         const PngImage::Rgb c = picture.At(p.x, p.y);
         EXPECT_TRUE(Near(c, bar, 2)) << p.side << " at " << p.x << "," << p.y << ": " << c.r << " " << c.g << " " << c.b;
     }
+
+    const PngImage question(folder / "save" / "question.png");
+    ASSERT_TRUE(question.Loaded()) << run.output;
+    const std::vector<testsupport::LogLine> lines = testsupport::LogLines(folder);
+    const size_t asked = testsupport::FindLine(lines, {"Popup show.", "ConfirmationPopup"});
+    ASSERT_LT(asked, lines.size()) << "the back key asked nothing";
+    EXPECT_EQ(testsupport::FindLine(lines, {"Popup hide.", "MinigamePopup1024x768"}), lines.size()) << "the minigame closed";
+    // Nothing of the minigame over the question; its panel fills the screen's middle and its
+    // green "yes" stands inside what was the opening.
+    EXPECT_EQ(PlayAreaPixels(question), 0);
+    const PngImage::Rgb panel{224, 212, 187}, yes{55, 128, 68};
+    EXPECT_TRUE(Near(question.At(400, 300), panel, 3));
+    int yesPixels = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) yesPixels += Near(question.At(x, y), yes, 3) ? 1 : 0;
+    EXPECT_GT(yesPixels, 2000) << "no answer button over the minigame's opening";
+
+    const PngImage back(folder / "save" / "back.png");
+    ASSERT_TRUE(back.Loaded()) << run.output;
+    EXPECT_GT(PlayAreaPixels(back), PlayAreaPixels(picture) * 9 / 10) << "the minigame did not come back after \"no\"";
     fs::remove_all(folder);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/ROOT_CameraManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -20,16 +22,16 @@ struct ScreenCase {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.label; }
 
-class PopupCameraGeometry : public MinigameWorld, public testing::WithParamInterface<ScreenCase> {
+class PopupCameraScene : public MinigameWorld {
 protected:
-    void SetUp() override {
+    void Build(engine::Vec2 screen) {
         MinigameWorld::SetUp();
-        engine::RenderSystem::Of(*world).SetScreenSize(GetParam().screen);
+        engine::RenderSystem::Of(*world).SetScreenSize(screen);
         // The game's UI canvas: drawn through the main camera, scaled from 2048 x 1152.
         engine::GameObject* eye = world->CreateObject("Main Camera");
         eye->GetTransform().SetPosition({0, 0, -10});
         mainCamera = eye->AddComponent<engine::Camera>();
-        engine::GameObject* canvasObject = world->CreateObject("UICanvas", nullptr, true);
+        canvasObject = world->CreateObject("UICanvas", nullptr, true);
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
         canvas->worldCamera.Reset(mainCamera);
@@ -62,7 +64,7 @@ protected:
         cam->SetActive(false);
         cameras = world->CreateObject("Cameras")->AddComponent<Root::ROOT_CameraManager>();
         cameras->minigamePopupCamera1024x768.Reset(popupCamera);
-        cameras->CurrentAspect = GetParam().screen.x / GetParam().screen.y;
+        cameras->CurrentAspect = screen.x / screen.y;
         engine::RenderSystem::Of(*world).UpdateLayout();
     }
 
@@ -79,6 +81,7 @@ protected:
         return pixels;
     }
 
+    engine::GameObject* canvasObject = nullptr;
     engine::Camera* mainCamera = nullptr;
     engine::Camera* popupCamera = nullptr;
     Root::ROOT_CameraManager* cameras = nullptr;
@@ -86,6 +89,11 @@ protected:
     engine::RectTransform* picture = nullptr;
     engine::RectTransform* frameLeft = nullptr;
     engine::RectTransform* frameTop = nullptr;
+};
+
+class PopupCameraGeometry : public PopupCameraScene, public testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override { Build(GetParam().screen); }
 };
 
 TEST_P(PopupCameraGeometry, TheOpeningIsFourToThreeAndTheFrameHugsIt) {
@@ -129,6 +137,107 @@ TEST_P(PopupCameraGeometry, APointerOverTheOpeningReachesThatPointOfTheCamerasVi
         EXPECT_NEAR(at.x, p.world.x, 2e-3f) << p.fraction.x << "," << p.fraction.y;
         EXPECT_NEAR(at.y, p.world.y, 2e-3f) << p.fraction.x << "," << p.fraction.y;
     }
+}
+
+// The popup camera draws after the whole UI canvas, so over any popup opened above the frame;
+// a popup that dims what lies below it (the leave question, the pause menu) takes the picture
+// away while it shows, and a notice without a dim leaves the minigame playing in view.
+// Shown at once, hidden by a closing of 0.2 s whose end the popup answers.
+constexpr const char* kClosingController = R"({
+  "parameters": [{"name": "InState", "type": "trigger"}, {"name": "OutState", "type": "trigger"},
+                 {"name": "Reset", "type": "trigger"}],
+  "clips": {"Out": {"length": 0.2, "events": [{"time": 0.2, "function": "OnAnimationFinish"}]}},
+  "layers": [{"name": "Base", "default": "Hidden",
+    "states": [{"name": "Hidden"}, {"name": "Shown"}, {"name": "Out", "clip": "Out"}],
+    "transitions": [
+      {"from": "*", "to": "Shown", "conditions": [{"parameter": "InState", "mode": "if"}]},
+      {"from": "*", "to": "Out", "conditions": [{"parameter": "OutState", "mode": "if"}]},
+      {"from": "*", "to": "Hidden", "conditions": [{"parameter": "Reset", "mode": "if"}]},
+      {"from": "Out", "to": "Hidden", "hasExitTime": true, "exitTime": 1}]}]})";
+
+class PopupCameraUnderOtherPopups : public PopupCameraScene {
+protected:
+    void SetUp() override { Build({1280, 720}); }
+
+    Root::Popup* OtherPopup(const std::string& name, bool dims, bool animated = false) {
+        engine::GameObject* o = world->CreateObject(name, canvasObject, true);
+        o->AddComponent<engine::Canvas>();
+        if (animated) {
+            animator = o->AddComponent<engine::Animator>();
+            animator->SetController(engine::AnimatorController::Parse(kClosingController, name));
+        }
+        auto* popup = o->AddComponent<Root::Popup>();
+        popup->pauseGame = false;
+        popup->showPopupDim = dims;
+        popup->Init();
+        return popup;
+    }
+    bool PictureDrawn() {
+        shown->LateUpdate();
+        return popupCamera->GetGameObject().ActiveSelf();
+    }
+    // Frames of 50 ms, as the animator sees them in a running game.
+    void Play(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) animator->Advance(0.05f);
+    }
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(PopupCameraUnderOtherPopups, OnlyADimmingPopupOpenedAfterTheFrameTakesThePictureAway) {
+    struct Case {
+        const char* label;
+        bool dims;
+        bool openedFirst;  // opened before the minigame's frame
+        bool drawn;
+    };
+    for (const Case c : {Case{"question over the frame", true, false, false}, Case{"notice over the frame", false, false, true},
+                         Case{"dimming popup under the frame", true, true, true}}) {
+        SCOPED_TRACE(c.label);
+        Root::Popup* other = OtherPopup(c.label, c.dims);
+        if (c.openedFirst) other->Open();
+        shown->Open([] {}, nullptr);
+        if (!c.openedFirst) other->Open();
+        EXPECT_EQ(PictureDrawn(), c.drawn);
+        other->Close(true);
+        other->Close();
+        shown->CloseWithoutCallback();
+        shown->Close(true);
+        ASSERT_FALSE(popupCamera->GetGameObject().ActiveSelf());
+    }
+}
+
+TEST_F(PopupCameraUnderOtherPopups, ThePictureComesBackWhenTheQuestionIsGoneNotWhenItStartsClosing) {
+    Root::Popup* question = OtherPopup("ConfirmationPopup", true, true);
+    shown->Open([] {}, nullptr);
+    ASSERT_TRUE(PictureDrawn());
+    question->Open();
+    EXPECT_FALSE(PictureDrawn());
+    // Unlisted at once, but still showing until its closing ends.
+    question->Close();
+    Play(0.1f);
+    ASSERT_TRUE(question->IsVisible());
+    EXPECT_FALSE(PictureDrawn());
+    Play(0.3f);
+    ASSERT_FALSE(question->IsVisible());
+    EXPECT_TRUE(PictureDrawn());
+    // The frame's own picture still fits its opening after the break.
+    EXPECT_NEAR(popupCamera->PixelRect().width / popupCamera->PixelRect().height, 4.0f / 3, 1e-3f);
+    // Asked again, the question covers it again.
+    question->Open();
+    EXPECT_FALSE(PictureDrawn());
+}
+
+TEST_F(PopupCameraUnderOtherPopups, ARunOpenedOverAQuestionLeftFromTheRunBeforeIsDrawn) {
+    Root::Popup* question = OtherPopup("ConfirmationPopup", true);
+    shown->Open([] {}, nullptr);
+    question->Open();
+    ASSERT_FALSE(PictureDrawn());
+    shown->CloseWithoutCallback();
+    shown->Close(true);
+    // The next run's frame opens while the question is still up: the frame is the newer one.
+    shown->Open([] {}, nullptr);
+    ASSERT_TRUE(question->IsVisible());
+    EXPECT_TRUE(PictureDrawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupCameraGeometry,
