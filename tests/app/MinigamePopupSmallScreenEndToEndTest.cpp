@@ -38,21 +38,13 @@ int PlayAreaPixels(const PngImage& picture) {
     return count;
 }
 
-// While the question stops the game clock no "wait" passes: letters that no field takes let
-// frames go by.
-std::string Frames(int count) {
-    std::string lines;
-    for (int i = 0; i < count; ++i) lines += "type .\n";
-    return lines;
-}
-
 TEST(MinigamePopupSmallScreenEndToEnd, TheOpeningIsFourToThreeAndTheFrameSitsRoundIt) {
     const fs::path folder = fs::temp_directory_path() / ("game-popup-4x3-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
     const fs::path script = folder / "script.txt";
-    std::ofstream(script) << "click SkipButton\nwait 16\nscreenshot popup.png\nkey back\n" << Frames(20)
-                          << "screenshot question.png\nkey back\n" << Frames(20) << "screenshot back.png\n";
+    std::ofstream(script) << "click SkipButton\nwait 16\nscreenshot popup.png\nkey back\n" << testsupport::FrameLines(20)
+                          << "screenshot question.png\nkey back\n" << testsupport::FrameLines(20) << "screenshot back.png\n";
     const testsupport::GameRun run =
         testsupport::RunGame(folder, "--level 1_3 --frames 2000 --width 800 --height 600 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
