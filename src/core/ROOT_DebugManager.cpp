@@ -400,7 +400,8 @@ void ROOT_DebugManager::Update() {
     UpdatePendingSkip();
     const engine::Input& input = engine::Input::Of(GetWorld());
     const ITextTyping* typing = Reach<ITextTyping>();
-    if (AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {
+    // Shortcuts are keys going down: a frame with none tests no shortcut by name.
+    if (input.AnyKeyDown() && AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {
         const bool viewerOnly = AnimationViewerOpen();
         // Taken first: an action may add or drop shortcuts.
         std::vector<ShortcutAction> pressed;
