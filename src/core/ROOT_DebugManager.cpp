@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "core/AutoplayMinigamePlayer.h"
@@ -34,6 +35,14 @@ struct PendingLog {
 };
 
 std::vector<std::string>& PendingLines() { return Service<PendingLog>().lines; }
+
+// The log file a world writes, kept open from line to line: opening, closing and looking for it
+// again for each line cost more than the line. Each line is flushed, so readers see it at once.
+struct OpenLogFile {
+    std::string path;
+    std::ofstream out;
+    bool writeFailed = false;  // reported once
+};
 
 bool ConfigReady() {
     ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
@@ -165,13 +174,36 @@ void ROOT_DebugManager::StartLogFile(const std::string& fileName) {
 void ROOT_DebugManager::FlushLogLines() {
     const std::string directory = CONSTANTS::LOG_FILE_DIRECTORY();
     const std::string& name = Reach<Switches>().logFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(directory + "/" + name, ec)) {
-        FUNCTIONS::WriteToFile(CSV_HEADER_SEP, directory, name, true);
-        FUNCTIONS::WriteToFile(CSV_HEADER_COLUMNS, directory, name, true);
+    const std::string path = directory + "/" + name;
+    OpenLogFile& file = Service<OpenLogFile>();
+    if (file.path != path) {
+        file.out.close();
+        file.out.clear();
+        file.path.clear();
+        std::error_code ec;
+        const bool fresh = !std::filesystem::exists(path, ec);
+        std::filesystem::create_directories(directory, ec);
+        file.out.open(path, std::ios::binary | std::ios::app);
+        if (file.out) {
+            file.path = path;
+            if (fresh) file.out << CSV_HEADER_SEP << '\n' << CSV_HEADER_COLUMNS << '\n' << std::flush;
+        }
     }
     std::vector<std::string> lines;
     lines.swap(PendingLines());
+    if (file.path == path && file.out) {
+        for (const std::string& line : lines) file.out << line << '\n';
+        file.out.flush();
+        if (file.out) return;
+        // A write that failed (a full disk) loses its lines, as the plain writer would, and the
+        // file is opened again for the next ones.
+        file.out.close();
+        file.path.clear();
+        if (!file.writeFailed) engine::Log::Error("Could not write the file " + path);
+        file.writeFailed = true;
+        return;
+    }
+    // Not open (an unwritable folder): the plain writer reports the file once and loses the lines.
     for (const std::string& line : lines) FUNCTIONS::WriteToFile(line, directory, name, true);
 }
 
@@ -400,7 +432,8 @@ void ROOT_DebugManager::Update() {
     UpdatePendingSkip();
     const engine::Input& input = engine::Input::Of(GetWorld());
     const ITextTyping* typing = Reach<ITextTyping>();
-    if (AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {
+    // Shortcuts are keys going down: a frame with none tests no shortcut by name.
+    if (input.AnyKeyDown() && AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {
         const bool viewerOnly = AnimationViewerOpen();
         // Taken first: an action may add or drop shortcuts.
         std::vector<ShortcutAction> pressed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/ILevelLauncher.h"
@@ -122,14 +123,36 @@ void BubbleCanvas::LateUpdate() {
     FollowStoryPrompt();
 }
 
+namespace {
+
+// World points to a canvas's local points: the main camera to the screen, the canvas's own
+// camera back into the canvas. The cameras and the canvas are found once for many points
+// (the heads are two points an actor every frame).
+struct CanvasPoints {
+    const engine::Camera* camera = nullptr;
+    const engine::RectTransform* rt = nullptr;
+    const engine::Camera* canvasCamera = nullptr;
+
+    CanvasPoints(const engine::RectTransform* rect) : rt(rect) {
+        const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
+        camera = cameras ? cameras->MainCamera() : nullptr;
+        if (!camera || !rt) return;
+        if (engine::Canvas* canvas = rt->GetGameObject().GetComponentInParent<engine::Canvas>(true))
+            canvasCamera = canvas->RootCanvas()->EventCamera();
+    }
+    engine::Vec3 operator()(engine::Vec3 world) const {
+        if (!camera || !rt) return {world.x, world.y, 0};  // no camera: the world is the canvas
+        const engine::Vec2 screen = camera->WorldToScreenPoint(world);
+        const engine::Vec2 onCanvas = canvasCamera ? canvasCamera->ScreenToWorldPoint(screen).xy() : screen;
+        const engine::Vec2 local = rt->InverseTransformPoint(onCanvas);
+        return {local.x, local.y, 0};
+    }
+};
+
+}  // namespace
+
 engine::Vec3 BubbleCanvas::GetLocalPointByWorldPoint(engine::Vec3 world) const {
-    const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
-    const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
-    const engine::RectTransform* rt = canvasRT.Get() ? canvasRT.Get() : gameObject()->GetRectTransform();
-    if (!camera || !rt) return {world.x, world.y, 0};  // no camera: the world is the canvas
-    engine::Vec2 local{};
-    if (!engine::ScreenPointToLocalPoint(*rt, camera->WorldToScreenPoint(world), local)) return {0, 0, 0};
-    return {local.x, local.y, 0};
+    return CanvasPoints(canvasRT.Get() ? canvasRT.Get() : gameObject()->GetRectTransform())(world);
 }
 
 engine::Rect BubbleCanvas::GetLocalRectByLocalPoint(const Bubble& bubble, engine::Vec3 point) {
@@ -568,7 +591,8 @@ void BubbleCanvas::KeepClearOfHeads(std::vector<engine::Rect>& rects, const std:
 }
 
 std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::ActorHeads() {
-    return ActorHeadsIn(GetWorld(), [this](engine::Vec3 p) { return GetLocalPointByWorldPoint(p); }, actors_);
+    const CanvasPoints toLocal(canvasRT.Get() ? canvasRT.Get() : gameObject()->GetRectTransform());
+    return ActorHeadsIn(GetWorld(), std::cref(toLocal), actors_);
 }
 
 std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::ActorHeadsIn(

@@ -58,6 +58,14 @@ void InputManager::Init() {
         if (FlyingSelectionFrame* frame = config.selectionFrame.Get()) frame->Init();
     if (ControllerCursor* cursor = controllerCursor.Get()) cursor->SetActive(false);
     mouse = &engine::Input::Of(GetWorld());
+    // The keys, buttons and sticks that mean the pointer is put away: those the map has, looked
+    // up once rather than by name each frame.
+    _trackedActions.clear();
+    _trackedAxes.clear();
+    for (std::string_view action : {"Action Down", "Action Right", "Action Left", "Action Up", "Escape", "Menu"})
+        if (map.HasAction(action)) _trackedActions.push_back(action);
+    for (std::string_view axis : {"Move Horizontal", "Move Vertical"})
+        if (map.HasAxis(axis)) _trackedAxes.push_back(axis);
     _initialized = true;
 }
 
@@ -106,12 +114,9 @@ void InputManager::TrackDevice() {
     }
     const InputPlayer* player = _inputPlayers.empty() ? nullptr : _inputPlayers.front().get();
     if (!player || !_pointerInUse) return;
-    const engine::InputMap& map = engine::InputMap::Of(GetWorld());
     bool used = false;
-    for (const char* action : {"Action Down", "Action Right", "Action Left", "Action Up", "Escape", "Menu"})
-        used = used || (map.HasAction(action) && player->GetButtonDown(action));
-    for (const char* axis : {"Move Horizontal", "Move Vertical"})
-        used = used || (map.HasAxis(axis) && std::fabs(player->GetAxis(axis)) > axisDeadZone);
+    for (std::string_view action : _trackedActions) used = used || player->GetButtonDown(action);
+    for (std::string_view axis : _trackedAxes) used = used || std::fabs(player->GetAxis(axis)) > axisDeadZone;
     if (used) SetPointerInUse(false);
 }
 

@@ -3,6 +3,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -169,6 +170,8 @@ private:
 
     bool _initialized = false;
     bool _pointerInUse = false;
+    // Of the names TrackDevice reads, those the input map has (string literals).
+    std::vector<std::string_view> _trackedActions, _trackedAxes;
 };
 
 }  // namespace Root

@@ -201,6 +201,25 @@ TEST_F(LoggingTest, StartingTheFileWritesOnlyTheHeader) {
     EXPECT_EQ(all.str(), "sep=;\nseconds since start;log type;event message;value names;value1;value2;value3;value4\n");
 }
 
+// The file stays open between lines; a run that names another file goes on in that one, with
+// its own header, and an earlier file it comes back to gets its lines after those it had.
+TEST_F(LoggingTest, ANewFileNameStartsThatFileAndTheOldOneKeepsItsLines) {
+    ROOT_DebugManager::SaveLogFile(LogType::Root, "first", "");
+    ROOT_DebugManager::StartLogFile("second.csv");
+    ROOT_DebugManager::SaveLogFile(LogType::Root, "second", "");
+    ROOT_DebugManager::StartLogFile("run.csv");
+    ROOT_DebugManager::SaveLogFile(LogType::Root, "third", "");
+    const auto run = LogLines();
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(AfterTime(run[2]), ";Root;first;");
+    EXPECT_EQ(AfterTime(run[3]), ";Root;third;");
+    Root::Reach<Root::Switches>().logFileName = "second.csv";
+    const auto second = LogLines();
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], "sep=;");
+    EXPECT_EQ(AfterTime(second[2]), ";Root;second;");
+}
+
 TEST_F(LoggingTest, UnwritableFolderIsReportedNotThrown) {
     std::ofstream(saveDir_ / "log") << "a file where the folder should be";
     engine::LogCapture capture;

@@ -595,6 +595,23 @@ TEST(Input, KeysAskedByNameReadTheirOwnKeyFrameAfterFrame) {
     EXPECT_TRUE(log.Contains("Unknown key name 'No Such Key Anywhere'", LogLevel::Warning));
 }
 
+// Whether any key went down this frame: true only in the frame of a press, not while keys are
+// held or released, and again for a key pressed anew.
+TEST(Input, AnyKeyDownOnlyInTheFrameOfAPress) {
+    SceneWorld s;
+    Input& in = Input::Of(s.world);
+    in.Script().KeyDown("A").KeyDown("B").KeyUp("A");
+    in.Script().KeyUp("B");
+    in.Script().KeyDown("A");
+    const bool expected[] = {true, true, false, false, true, false};
+    for (size_t frame = 0; frame < std::size(expected); ++frame) {
+        s.world.Step(1.0f / 60.0f);
+        EXPECT_EQ(in.AnyKeyDown(), expected[frame]) << "frame " << frame;
+    }
+    EXPECT_TRUE(in.GetKey("A"));
+    EXPECT_FALSE(in.GetKey("B"));
+}
+
 TEST(Input, MapReadsActionsAxesAndControllersThroughTheScript) {
     SceneWorld s;
     InputMap& map = InputMap::Of(s.world);

@@ -135,7 +135,10 @@ void Input::AddSource(std::shared_ptr<InputSource> source) {
 void Input::OnKey(int code, bool down) {
     if (code < 0 || code >= static_cast<int>(keys_.size())) return;
     size_t c = static_cast<size_t>(code);
-    if (down && !keys_[c]) keysDown_[c] = true;
+    if (down && !keys_[c] && !keysDown_[c]) {
+        keysDown_[c] = true;
+        ++keysDownCount_;
+    }
     if (!down && keys_[c]) keysUp_[c] = true;
     keys_[c] = down;
 }
@@ -206,6 +209,7 @@ void Input::Poll() {
     scroll_ = {};
     typed_.clear();
     std::fill(keysDown_.begin(), keysDown_.end(), false);
+    keysDownCount_ = 0;
     std::fill(keysUp_.begin(), keysUp_.end(), false);
     buttonsDown_ = {};
     buttonsUp_ = {};

@@ -63,6 +63,8 @@ public:
     bool GetKey(int code) const;
     bool GetKeyDown(int code) const;
     bool GetKeyUp(int code) const;
+    // A key went down this frame: callers that test many keys by name skip them all otherwise.
+    bool AnyKeyDown() const { return keysDownCount_ > 0; }
     // UTF-8 text typed this frame.
     const std::string& TypedText() const { return typed_; }
     // Asks the platform for text input (on-screen keyboards, composition).
@@ -142,6 +144,7 @@ private:
     World& world_;
     mutable NameCodes keyNames_, buttonNames_, axisNames_;
     std::vector<bool> keys_, keysDown_, keysUp_;
+    int keysDownCount_ = 0;
     std::array<bool, 3> buttons_{}, buttonsDown_{}, buttonsUp_{};
     Vec2 mouse_, lastMouse_, scroll_;
     std::vector<Touch> touches_;
