@@ -24,6 +24,7 @@
 #include "screens/AchievementsMessagePopup.h"
 #include "screens/PrivacyPolicyPopup.h"
 #include "screens/ROOT_NavbarPopup.h"
+#include "screens/ROOT_SaveChoicePopup.h"
 #include "screens/ROOT_SummaryPopup.h"
 #include "screens/TimelineRewardPopup.h"
 #include "story/StoryTextPopup.h"
@@ -78,6 +79,11 @@ std::string KindsOwnWayOut(Root::Popup& popup) {
     if (auto* award = dynamic_cast<Root::TimelineRewardPopup*>(&popup)) return shown(award->_closeButton.Get(), "its close button");
     // The consent is asked before anything else: accepting is the way on.
     if (auto* privacy = dynamic_cast<Root::PrivacyPolicyPopup*>(&popup)) return shown(privacy->acceptButton.Get(), "its accept button");
+    // Which save to keep is the player's to say: either choice closes it, the back key does not.
+    if (auto* choice = dynamic_cast<Root::ROOT_SaveChoicePopup*>(&popup)) {
+        std::string device = shown(choice->deviceButton.Get(), "its choice");
+        return device.empty() ? shown(choice->cloudButton.Get(), "its choice") : device;
+    }
     // Notices that go by themselves and take no press.
     if (dynamic_cast<Root::AchievementsMessagePopup*>(&popup) || dynamic_cast<TimeManagement::LastCustomerPopup*>(&popup) ||
         dynamic_cast<TimeManagement::TM_MinigameGameplayRewardPopup*>(&popup))
