@@ -19,7 +19,6 @@ Component::Component() = default;
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
-World& Component::GetWorld() const { return object_->GetWorld(); }
 
 void Component::SetEnabled(bool enabled) {
     if (!CanDisable() || enabled_ == enabled) return;

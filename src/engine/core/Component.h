@@ -26,7 +26,8 @@ public:
     GameObject& GetGameObject() const { return *object_; }
     GameObject* gameObject() const { return object_; }
     Transform& GetTransform() const;
-    World& GetWorld() const;
+    // Kept beside the object: asked for many times a frame, and an inline call.
+    World& GetWorld() const { return *world_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -97,6 +98,7 @@ private:
     bool destroyQueued_ = false;
     bool wantsUpdate_ = true, wantsLateUpdate_ = true, wantsFixedUpdate_ = true;
     GameObject* object_ = nullptr;
+    World* world_ = nullptr;  // the object's, set when attached
     uint32_t kindBits_ = 0;
 };
 

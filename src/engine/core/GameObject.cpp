@@ -144,6 +144,7 @@ std::string GameObject::Path() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
+    c->world_ = world_;
     components_.push_back(std::move(component));
     world_->Register(*c);
     if (inWorld_) world_->OnComponentAttached(*c);
