@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -61,6 +62,44 @@ TEST(WorldModules, EachWorldFindsItsOwnModuleOfEachKindWhateverOrderTheyWereMade
     EXPECT_EQ(Ended(), (std::vector<std::string>{"kind1", "kind0", "kind2"}));  // newest first
     a.reset();
     EXPECT_EQ(Ended(), (std::vector<std::string>{"kind1", "kind0", "kind2", "kind2", "kind1", "kind0"}));
+}
+
+// More kinds than the lookup's table has rows, so rows are shared: each is still its own.
+template <size_t... I>
+void ExpectEachKindFound(World& w, std::index_sequence<I...>) {
+    const void* made[] = {&w.Module<Kind<static_cast<int>(I) + 100>>()...};
+    const void* found[] = {w.FindModule<Kind<static_cast<int>(I) + 100>>()...};
+    for (size_t i = 0; i < sizeof...(I); ++i) EXPECT_EQ(found[i], made[i]) << "kind " << i + 100;
+    const void* again[] = {&w.Module<Kind<static_cast<int>(I) + 100>>()...};
+    for (size_t i = 0; i < sizeof...(I); ++i) EXPECT_EQ(again[i], made[i]) << "kind " << i + 100;
+}
+
+TEST(WorldModules, ManyKindsEachFindTheirOwnModule) {
+    auto w = std::make_unique<World>();
+    ExpectEachKindFound(*w, std::make_index_sequence<150>{});
+    w.reset();
+    Ended().clear();
+}
+
+struct Later {
+    explicit Later(World&) {}
+};
+// Asks, while the world tears down, for a module made after it (so gone by then).
+struct Asker {
+    explicit Asker(World& w) : world(&w) {}
+    ~Asker() { *seen = world->FindModule<Later>(); }
+    World* world;
+    const Later** seen = nullptr;
+};
+
+TEST(WorldModules, AModuleGoneInTheTeardownIsNotFoundFromAnEarlierOne) {
+    const Later* seen = reinterpret_cast<const Later*>(&seen);
+    auto w = std::make_unique<World>();
+    w->Module<Asker>().seen = &seen;
+    const Later* later = &w->Module<Later>();
+    ASSERT_EQ(w->FindModule<Later>(), later);  // remembered
+    w.reset();
+    EXPECT_EQ(seen, nullptr);
 }
 
 }  // namespace

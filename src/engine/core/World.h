@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 // engine/core: objects and components, transforms, the world and its frame, scenes as
 // containers, time, randomness, math, logging, events, frame-stepped routines and their
 // scheduler. Needs only the standard library; every other module sits on it.
@@ -183,14 +185,28 @@ private:
         const std::type_info* type;
         std::shared_ptr<void> instance;
     };
+    struct ModuleHint {
+        const std::type_info* type = nullptr;   // asked for
+        const std::type_info* found = nullptr;  // the slot's own (another library's copy, maybe)
+        size_t slot = 0;
+    };
+    static constexpr size_t kModuleHints = 64;
     // Asked for thousands of times a frame (every X::Of): the type's own info is matched by
     // address first, since comparing two infos of different types compares their names.
     // Only a type whose info another shared library holds a copy of needs the second pass.
+    // A small table by the info's address remembers where each type was found; modules are
+    // only added and removed at the end, so a remembered slot holding the type is the answer.
     void* ModuleOf(const std::type_info& type) const {
-        for (auto& m : modules_)
-            if (m.type == &type) return m.instance.get();
-        for (auto& m : modules_)
-            if (*m.type == type) return m.instance.get();
+        ModuleHint& hint = moduleHints_[(reinterpret_cast<uintptr_t>(&type) >> 4) % kModuleHints];
+        if (hint.type == &type && hint.slot < modules_.size() && modules_[hint.slot].type == hint.found)
+            return modules_[hint.slot].instance.get();
+        for (size_t pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < modules_.size(); ++i) {
+                const ModuleSlot& m = modules_[i];
+                if (pass == 0 ? m.type != &type : *m.type != type) continue;
+                hint = {&type, m.type, i};
+                return m.instance.get();
+            }
         return nullptr;
     }
 
@@ -236,6 +252,7 @@ private:
     uint64_t rectStamp_ = 0;
     MissedKinds missed_;
     std::vector<ModuleSlot> modules_;
+    mutable std::array<ModuleHint, kModuleHints> moduleHints_{};
 };
 
 }  // namespace engine
