@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Roster.h"
 #include "engine/render/SpriteRenderer.h"
+#include "story/BubbleSpeaker.h"
 #include "story/PathWalker.h"
 #include "story/ROOT_PathTarget.h"  // PathWalker.h resets a target inline
 #include "story/ROOT_Movement.h"
@@ -45,6 +46,14 @@ engine::Roster<Actor>& RosterOf(engine::World& world) { return Services::Of(worl
 }  // namespace
 
 const std::vector<Actor*>& Actor::Findable(engine::World& world) { return RosterOf(world).Members(); }
+
+BubbleSpeaker* Actor::Speaker() const {
+    // Components are only appended, so a live one found stays the first.
+    if (BubbleSpeaker* kept = speaker_.Get()) return kept;
+    BubbleSpeaker* found = GetComponent<BubbleSpeaker>();
+    speaker_.Reset(found);
+    return found;
+}
 
 void Actor::OnEnable() { RosterOf(GetWorld()).Join(this); }
 void Actor::OnDisable() { RosterOf(GetWorld()).Leave(this); }

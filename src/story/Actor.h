@@ -20,6 +20,7 @@ struct Sprite;
 
 namespace Root {
 
+class BubbleSpeaker;
 class PathWalker;
 class ROOT_Movement;
 class SpeechVisualizer;
@@ -89,6 +90,9 @@ public:
     void SetPathWalker(PathWalker* walker);
     PathWalker* GetPathWalker() const { return _pathWalker.Get(); }
     ROOT_Movement* Movement() const { return _movement.Get(); }
+    // The object's first live speaker, as GetComponent finds it; kept once found, because the
+    // bubbles look for every actor's head each frame. None is looked for again next time.
+    BubbleSpeaker* Speaker() const;
 
     // The type whose skeleton data is shown (Boat, Sit, S, E, N compared in that order).
     SkeletonType ShownSkeletonType() const;
@@ -126,6 +130,7 @@ private:
     engine::Weak<ROOT_Movement> _movement;
     engine::Weak<PathWalker> _pathWalker;
     engine::Weak<SpeechVisualizer> _speechVisualizer;
+    mutable engine::Weak<BubbleSpeaker> speaker_;
     engine::Weak<engine::SkeletonAnimation> listenedTo_;
     bool _sitting = false;
     bool initialized_ = false;

@@ -602,7 +602,7 @@ std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::Ac
     std::vector<std::pair<const engine::GameObject*, engine::Rect>> heads;
     for (Actor* actor : actors) {
         if (!actor->IsAlive() || !actor->gameObject()->ActiveInHierarchy()) continue;
-        BubbleSpeaker* speaker = actor->GetComponent<BubbleSpeaker>();
+        BubbleSpeaker* speaker = actor->Speaker();
         if (!speaker) continue;
         if (!speaker->Initialized()) speaker->Init();
         // The actor's own point above its head, not the one it speaks from when seated.

@@ -11,6 +11,7 @@
 #include "story/Actor.h"
 #include "story/ActorSelfInitializer.h"
 #include "story/AnimatorSequencer.h"
+#include "story/BubbleSpeaker.h"
 #include "story/ROOT_ActorStateManager.h"
 #include "story/SpeechVisualizer.h"
 #include "support/RosterCheck.h"
@@ -360,6 +361,40 @@ TEST_F(ActorTest, TheFindableActorsAreWhatASearchFindsAfterEachChange) {
         {"a fourth made", [&] { MakeActorObject("fourth"); }, 4},
         {"the second destroyed", [&] { world->Destroy(&second->GetGameObject()); Frames(1); }, 3},
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The bubbles ask each actor for its speaker every frame and keep what they found; the
+// answer must stay the one a lookup of the object gives, through adds and destroys.
+TEST_F(ActorTest, TheSpeakerIsWhatALookupFindsAfterEachChange) {
+    Actor* actor = MakeActorObject("talker")->GetComponent<Actor>();
+    engine::GameObject& object = actor->GetGameObject();
+    Root::BubbleSpeaker* first = nullptr;
+    Root::BubbleSpeaker* second = nullptr;
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool expectSome;
+    } steps[] = {
+        {"none yet", [] {}, false},
+        {"one added", [&] { first = object.AddComponent<Root::BubbleSpeaker>(); }, true},
+        {"a second added", [&] { second = object.AddComponent<Root::BubbleSpeaker>(); }, true},
+        {"the first destroyed", [&] { world->Destroy(first); }, true},
+        {"a frame later", [&] { Frames(1); }, true},
+        {"the second destroyed", [&] { world->Destroy(second); Frames(1); }, false},
+        {"a third added", [&] { object.AddComponent<Root::BubbleSpeaker>(); }, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.change();
+        Root::BubbleSpeaker* found = object.GetComponent<Root::BubbleSpeaker>();
+        EXPECT_EQ(found != nullptr, s.expectSome);
+        EXPECT_EQ(actor->Speaker(), found);
+        EXPECT_EQ(actor->Speaker(), found);  // asked again: the kept answer
+    }
 }
 
 }  // namespace

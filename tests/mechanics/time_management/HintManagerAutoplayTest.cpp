@@ -9,6 +9,8 @@
 #include "WorkerFixture.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
+#include "core/Switches.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -228,6 +230,15 @@ TEST_F(AutoplayTest, AnObjectIsClickableWhenSomeColliderCarriesItsName) {
     EXPECT_EQ(hints->hitObject.Get(), decoy);
     EXPECT_FALSE(hints->GetObjectIsClickable(nullptr, false));
     EXPECT_EQ(hints->hitObject.Get(), nullptr);
+
+    // Out of debug mode the same answers come without a line.
+    Root::Reach<Root::Switches>().DebugMode(false);
+    log.Clear();
+    EXPECT_TRUE(hints->GetObjectIsClickable(hinted, false));
+    EXPECT_EQ(hints->hitObject.Get(), table);
+    EXPECT_FALSE(hints->GetObjectIsClickable(stranger, false));
+    EXPECT_EQ(hints->hitObject.Get(), nullptr);
+    EXPECT_FALSE(log.Contains("Raycast"));
 }
 
 TEST_F(AutoplayTest, ServingIsNotClickableWhileNoCustomerIsChosen) {

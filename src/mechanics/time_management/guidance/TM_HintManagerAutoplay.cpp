@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/IAppRoot.h"
@@ -10,6 +11,7 @@
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/Reach.h"
+#include "core/Switches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -54,6 +56,12 @@ void Log(const std::string& text) { Root::ROOT_DebugManager::Log(kPrefix + text)
 
 std::string ObjectName(const engine::GameObject* object) { return object ? object->Name() : "null"; }
 
+// The raycast's line comes every autoplay frame, so it is put together only when the log shows it.
+void LogRaycast(std::string_view text, const engine::GameObject* object, std::string_view after = {}) {
+    if (!Root::Reach<Root::Switches>().DebugMode()) return;
+    Log(std::string(text) + ObjectName(object) + std::string(after));
+}
+
 void ForceTutorialClick() {
     if (Root::InputManager* input = Root::Reach<Root::InputManager>()) input->ForceTutorialClick();
 }
@@ -93,14 +101,14 @@ bool TM_HintManager::GetObjectIsClickable(engine::GameObject* object, bool serve
             engine::GameObject* hitObjectNow = hit.collider ? hit.collider->gameObject() : nullptr;
             tmpHitTarget.Reset(hitObjectNow);
             if (hitObjectNow && hitObjectNow->Name() == object->Name()) {
-                Log("Raycast hit target object or his parent " + ObjectName(object));
+                LogRaycast("Raycast hit target object or his parent ", object);
                 hitObject.Reset(hitObjectNow);
                 return true;
             }
         }
     }
     hitObject.Reset();
-    Log(" <color=red> Raycast not hit target object or his parent " + ObjectName(object) + " </color>");
+    LogRaycast(" <color=red> Raycast not hit target object or his parent ", object, " </color>");
     return false;
 }
 

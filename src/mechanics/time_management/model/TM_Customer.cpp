@@ -42,6 +42,12 @@ constexpr int kLeftForced = static_cast<int>(TM_Customer::Action::ForcedLeave) +
 
 Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
+// Asked by every customer every frame: made once, not per question (both are past the short
+// strings' inline size).
+const std::string kSatisfactionDropFrozen = "satisfactionDropFrozen";
+const std::string kSimpleServiceDropSpeed = "simpleServiceDropSpeed";
+const std::string kNoObjectName;
+
 float BalanceFloat(const std::string& name, float fallback) {
     Root::ROOT_BalanceManager* balance = Balance();
     return balance ? balance->GetValueFloat(name, fallback) : fallback;
@@ -679,19 +685,19 @@ void TM_Customer::OnUpdate() {
     if (!satisfactionDropAllowed) return;
     Root::ROOT_BalanceManager* balance = Balance();
     // True lets satisfaction drop; false holds it (no drop, hearts, mood or timeout).
-    if (balance && !balance->GetValueBool("satisfactionDropFrozen", true)) return;
+    if (balance && !balance->GetValueBool(kSatisfactionDropFrozen, true)) return;
 
     const int previousHearts = _previousHearts;
     const int startHearts = Hearts();
-    std::string objectName;
-    if (const TM_OrderTarget* target = OrderTarget()) objectName = target->GetGameObject().Name();
-    else if (const auto* queue = dynamic_cast<const QueueTarget*>(currentTarget.Get())) objectName = queue->GetGameObject().Name();
+    const std::string* objectName = &kNoObjectName;
+    if (const TM_OrderTarget* target = OrderTarget()) objectName = &target->GetGameObject().Name();
+    else if (const auto* queue = dynamic_cast<const QueueTarget*>(currentTarget.Get())) objectName = &queue->GetGameObject().Name();
 
     const float dt = GetWorld().GetTime().DeltaTime();
     const bool fill = order && order->bubbleType == Root::Bubble::BubbleType::Fill;
     simpleServiceSatisfactionDrop = 0;
     if (fill && !orders.empty() && !orders.back()->Complete())
-        simpleServiceSatisfactionDrop = (balance ? balance->GetValueForObject("simpleServiceDropSpeed", objectName, nullptr) : 0.0f) * dt;
+        simpleServiceSatisfactionDrop = (balance ? balance->GetValueForObject(kSimpleServiceDropSpeed, *objectName, nullptr) : 0.0f) * dt;
     const bool waitingForService = nextAction == Action::Consume;
     if (fill && waitingForService)
         onSimpleServiceSatisfaction = std::clamp(onSimpleServiceSatisfaction - simpleServiceSatisfactionDrop, 0.0f, kMaxSatisfaction);
