@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TestComponents.h"
 #include "engine/render/Camera.h"
@@ -98,6 +99,81 @@ TEST_F(SkeletonFixture, PoseFollowsTheTimelineAndSetupPoseRestoresIt) {
     skel->ClearTracks();
     skel->SetToSetupPose();
     EXPECT_EQ(skel->Bounds(), setup);
+}
+
+constexpr const char* kDancer = R"({
+  "bones": [{"name": "root", "length": 0},
+            {"name": "body", "parent": "root", "rotation": 90, "length": 1, "width": 0.2},
+            {"name": "arm", "parent": "body", "x": 0.8, "length": 0.5, "width": 0.1}],
+  "animations": {
+    "wave": {"duration": 0.5, "bones": {"arm": {"rotate": [[0, 0], [0.5, 90]]}}},
+    "sway": {"duration": 0.6, "bones": {"body": {"rotate": [[0, -20], [0.3, 20], [0.6, -20]],
+                                                 "translate": [[0, [0, 0]], [0.6, [0.4, 0.1]]]}}},
+    "still": {"duration": 1}
+  }})";
+
+// Bones are posed only when read; whenever that is, they show the frame of the last Advance,
+// exactly as posing at every Advance would, whatever the tracks and entries do after it.
+TEST(SkeletonPose, AReadLaterShowsTheLastAdvancedFrame) {
+    TestWorld tw;
+    auto data = SkeletonData::Parse(kDancer, "dancer.skeleton.json");
+    ASSERT_TRUE(data);
+    auto* eager = tw.world.CreateObject("Eager")->AddComponent<SkeletonAnimation>();
+    auto* late = tw.world.CreateObject("Late")->AddComponent<SkeletonAnimation>();
+    eager->SetSkeletonData(data);
+    late->SetSkeletonData(data);
+    const std::vector<SkeletonAnimation::BonePose> setup = late->Pose();
+    struct Step {
+        const char* what;
+        std::function<void(SkeletonAnimation&)> after;  // done once the frame was advanced
+        bool readLate;
+    };
+    auto entryOf = [](SkeletonAnimation& s, int track) { return s.GetCurrent(track); };
+    const Step steps[] = {
+        {"setup pose", [](SkeletonAnimation& s) { s.SetAnimation(0, "sway", true); }, true},
+        {"swaying, unread", [](SkeletonAnimation&) {}, false},
+        {"swaying", [](SkeletonAnimation&) {}, true},
+        {"a wave on track 1 after the frame",
+         [](SkeletonAnimation& s) { s.SetAnimation(1, "wave", false); }, true},
+        {"the wave slowed after the frame", [&](SkeletonAnimation& s) { entryOf(s, 1)->timeScale = 0.5f; }, false},
+        {"the sway's loop switched off after the frame", [&](SkeletonAnimation& s) { entryOf(s, 0)->loop = false; }, true},
+        {"a mix into stillness begun",
+         [](SkeletonAnimation& s) { s.SetAnimation(0, "still", true)->mixDuration = 0.3f; }, false},
+        {"mixing", [](SkeletonAnimation&) {}, true},
+        {"the wave cleared after the frame", [](SkeletonAnimation& s) { s.ClearTrack(1); }, true},
+        {"mixed out, unread", [](SkeletonAnimation&) {}, false},
+        {"still", [](SkeletonAnimation&) {}, true},
+        {"still again", [](SkeletonAnimation&) {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        eager->Advance(0.1f);
+        late->Advance(0.1f);
+        const std::vector<SkeletonAnimation::BonePose> shown = eager->Pose();
+        const Rect bounds = eager->Bounds();
+        step.after(*eager);
+        step.after(*late);
+        if (!step.readLate) continue;
+        const auto& pose = late->Pose();
+        ASSERT_EQ(pose.size(), shown.size());
+        for (size_t b = 0; b < shown.size(); ++b) {
+            EXPECT_EQ(pose[b].origin, shown[b].origin) << "bone " << b;
+            EXPECT_EQ(pose[b].rotation, shown[b].rotation) << "bone " << b;
+        }
+        EXPECT_EQ(late->Bounds(), bounds);
+    }
+    // The setup pose shows at once, as it always did, and an advance without tracks keeps it.
+    late->ClearTracks();
+    late->SetToSetupPose();
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_EQ(late->Pose().size(), setup.size());
+        for (size_t b = 0; b < setup.size(); ++b) {
+            EXPECT_EQ(late->Pose()[b].origin, setup[b].origin) << "bone " << b;
+            EXPECT_EQ(late->Pose()[b].rotation, setup[b].rotation) << "bone " << b;
+        }
+        late->Advance(0.1f);
+    }
+    EXPECT_NEAR(setup[2].rotation, 90.0f, 1e-4);
 }
 
 TEST_F(SkeletonFixture, AttachmentsAndSkins) {

@@ -381,6 +381,70 @@ TEST(UiLayout, ChangesOutsideWhatATreeMeasuresLayNothingOut) {
     f.ExpectLaidOut();
 }
 
+// The spare panel holds no group or fitter and no group places it: a rebuild leaves it out
+// without a walk while it stands unchanged. A change deep inside it, seen next to other changes
+// of the canvas, is laid out on the next frame as a fresh pass would lay it out.
+struct DeepCase {
+    const char* what;
+    void (*change)(FollowFixture& f, GameObject* deep);
+};
+
+void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.what; }
+
+class DeepInALeftOutPanel : public testing::TestWithParam<DeepCase> {};
+
+TEST_P(DeepInALeftOutPanel, IsLaidOutOnTheNextFrame) {
+    FollowFixture f;
+    GameObject* stray = f.spare->Child(0);
+    GameObject* deep = f.ui.Box("Deep", {0, 0}, {10, 10}, stray);
+    deep->AddComponent<Text>()->text = "Deep down";
+    GameObject* hidden = f.ui.Box("Hidden", {0, 0}, {10, 10}, stray);
+    hidden->AddComponent<Text>()->text = "Shown later";
+    auto* fit = hidden->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    hidden->SetActive(false);
+    f.ui.Step(2);
+    // Rebuilds elsewhere in the canvas, with the panel standing as it was.
+    f.ui.Box("Kid", {0, 0}, {10, 30}, f.row);
+    f.ui.Step();
+    f.label->GetGameObject().SetActive(false);
+    f.ui.Step();
+    GetParam().change(f, deep);
+    f.ui.Step();
+    f.ExpectLaidOut();
+    f.ExpectSameAsAFreshPass();
+    f.label->text = "Another rebuild";
+    f.label->GetGameObject().SetActive(true);
+    f.ui.Step();
+    f.ExpectLaidOut();
+    f.ExpectSameAsAFreshPass();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeepInALeftOutPanel,
+    testing::Values(
+        DeepCase{"a fitter added two levels down",
+                 [](FollowFixture&, GameObject* deep) {
+                     auto* fit = deep->AddComponent<ContentSizeFitter>();
+                     fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+                 }},
+        DeepCase{"a group added one level down",
+                 [](FollowFixture& f, GameObject*) {
+                     auto* v = f.spare->Child(0)->AddComponent<VerticalLayoutGroup>();
+                     v->childControlWidth = v->childControlHeight = true;
+                 }},
+        DeepCase{"a fitted text shown two levels down",
+                 [](FollowFixture& f, GameObject*) { f.spare->Child(0)->Child(1)->SetActive(true); }},
+        DeepCase{"the panel's content made again with a fitter",
+                 [](FollowFixture& f, GameObject*) {
+                     f.ui.world.Destroy(f.spare->Child(0));
+                     GameObject* again = f.ui.Box("Again", {0, 0}, {10, 10}, f.spare);
+                     GameObject* inner = f.ui.Box("Inner", {0, 0}, {10, 10}, again);
+                     inner->AddComponent<Text>()->text = "Made again";
+                     auto* fit = inner->AddComponent<ContentSizeFitter>();
+                     fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+                 }}));
+
 // A source that counts how often it is measured; its stamp moves only when told to.
 class CountedSource : public Component, public LayoutSource {
 public:

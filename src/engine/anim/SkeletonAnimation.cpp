@@ -56,6 +56,8 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     tracks_.clear();
     resolvedImages_.clear();
     shapesDirty_ = true;
+    posed_ = false;  // other bones: the same key may pose them otherwise
+    poseKey_.clear();
     data_ = std::move(data);
     report_.Clear();
     skin_ = "default";
@@ -220,10 +222,9 @@ void SkeletonAnimation::Advance(float dt) {
     ApplyPose();
 }
 
-void SkeletonAnimation::SampleBones(const SkeletonTrackEntry& e, std::vector<float>& dx, std::vector<float>& dy,
+void SkeletonAnimation::SampleBones(const SkeletonData::Animation& a, float t, std::vector<float>& dx, std::vector<float>& dy,
                                     std::vector<float>& dr, std::vector<char>& touched) const {
-    const float t = AnimationTime(e);
-    for (const auto& line : e.data->bones) {
+    for (const auto& line : a.bones) {
         if (!line.rotateTimes.empty()) dr[line.bone] = Sample(line.rotateTimes, line.rotateValues, t);
         if (!line.translateTimes.empty()) {
             Vec2 v = Sample(line.translateTimes, line.translateValues, t);
@@ -236,27 +237,49 @@ void SkeletonAnimation::SampleBones(const SkeletonTrackEntry& e, std::vector<flo
 
 void SkeletonAnimation::ApplyPose() {
     if (!data_) return;
+    poseKey_.resize(tracks_.size());
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const Track& t = tracks_[i];
+        TrackPose& k = poseKey_[i];
+        k = {};
+        if (!t.current) continue;
+        k.current = t.current->data;
+        k.time = AnimationTime(*t.current);
+        if (t.mixingFrom && t.current->mixDuration > 0) {
+            k.from = t.mixingFrom->data;
+            k.fromTime = AnimationTime(*t.mixingFrom);
+            k.weight = Clamp01(t.current->mixTime / t.current->mixDuration);
+        }
+    }
+}
+
+const std::vector<SkeletonAnimation::BonePose>& SkeletonAnimation::Pose() const {
+    EnsurePose();
+    return pose_;
+}
+
+void SkeletonAnimation::EnsurePose() const {
+    if (!data_ || (posed_ && posedKey_ == poseKey_)) return;
     const size_t n = data_->bones.size();
     // The buffers are kept between frames: every pose fills them again from zero.
     PoseScratch& p = poseScratch_;
     p.dx.assign(n, 0), p.dy.assign(n, 0), p.dr.assign(n, 0);
     p.any.assign(n, 0);
-    for (const Track& t : tracks_) {
-        if (!t.current) continue;
+    for (const TrackPose& k : poseKey_) {
+        if (!k.current) continue;
         p.cx.assign(n, 0), p.cy.assign(n, 0), p.cr.assign(n, 0);
         p.touched.assign(n, 0);
-        SampleBones(*t.current, p.cx, p.cy, p.cr, p.touched);
-        if (t.mixingFrom && t.current->mixDuration > 0) {
+        SampleBones(*k.current, k.time, p.cx, p.cy, p.cr, p.touched);
+        if (k.from) {
             p.fx.assign(n, 0), p.fy.assign(n, 0), p.fr.assign(n, 0);
-            SampleBones(*t.mixingFrom, p.fx, p.fy, p.fr, p.touched);
+            SampleBones(*k.from, k.fromTime, p.fx, p.fy, p.fr, p.touched);
             p.ux.assign(n, 0), p.uy.assign(n, 0), p.ur.assign(n, 0);
             p.cur.assign(n, 0);
-            SampleBones(*t.current, p.ux, p.uy, p.ur, p.cur);
-            const float w = Clamp01(t.current->mixTime / t.current->mixDuration);
+            SampleBones(*k.current, k.time, p.ux, p.uy, p.ur, p.cur);
             for (size_t b = 0; b < n; ++b) {
-                p.cx[b] = Lerp(p.fx[b], p.ux[b], w);
-                p.cy[b] = Lerp(p.fy[b], p.uy[b], w);
-                p.cr[b] = Lerp(p.fr[b], p.ur[b], w);
+                p.cx[b] = Lerp(p.fx[b], p.ux[b], k.weight);
+                p.cy[b] = Lerp(p.fy[b], p.uy[b], k.weight);
+                p.cr[b] = Lerp(p.fr[b], p.ur[b], k.weight);
             }
         }
         // Higher tracks override the bones they animate.
@@ -275,6 +298,8 @@ void SkeletonAnimation::ApplyPose() {
             pose_[b] = {local, rot};
         }
     }
+    posedKey_ = poseKey_;
+    posed_ = true;
 }
 
 void SkeletonAnimation::SetToSetupPose() {
@@ -335,6 +360,7 @@ std::string SkeletonAnimation::GetAttachment(std::string_view slot) const {
 }
 
 Rect SkeletonAnimation::Bounds() const {
+    EnsurePose();
     if (!data_ || pose_.empty()) return {};
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
     for (size_t b = 0; b < pose_.size(); ++b) {
@@ -374,7 +400,7 @@ void SkeletonAnimation::ResolveSlotShapes() {
 }
 
 void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
-    if (data_->attachmentShapes.empty() || pose_.size() != data_->bones.size()) return;
+    if (data_->attachmentShapes.empty()) return;
     if (shapesDirty_) ResolveSlotShapes();
     using Shape = SkeletonData::Attachment::Shape;
     auto image = [this](const SkeletonData::Attachment* a) -> const ResolvedSprite& {
@@ -401,6 +427,7 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
         if (meshOpen) ctx.CloseMesh();
         meshOpen = false;
     };
+    EnsurePose();
     boneMatrices_.resize(pose_.size());
     for (size_t b = 0; b < pose_.size(); ++b) boneMatrices_[b] = BoneMatrix(static_cast<int>(b));
     for (size_t s = 0; s < slotShapes_.size(); ++s) {
@@ -424,6 +451,8 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
 
 void SkeletonAnimation::Collect(DrawContext& ctx) {
     if (!data_) return;
+    // A frame nobody sees needs no bones posed.
+    if (ctx.Draws()) EnsurePose();
     const Transform::Matrix base = ctx.matrix;
     for (size_t b = 0; ctx.Draws() && b < pose_.size(); ++b) {
         const auto& bone = data_->bones[b];
@@ -445,6 +474,7 @@ void SkeletonAnimation::Collect(DrawContext& ctx) {
         settings.wrap = false;
         label_ = LayOutText(labelFor_, settings, 0);
     }
+    if (!ctx.Draws()) return;
     const Rect bounds = Bounds();
     const float scale = 0.01f;
     ctx.AddText(label_, {bounds.center().x - label_.size.x * scale / 2, bounds.yMin() - 0.05f}, scale, Color::White());

@@ -88,7 +88,7 @@ public:
         Vec2 origin;
         float rotation = 0;  // degrees, skeleton space
     };
-    const std::vector<BonePose>& Pose() const { return pose_; }
+    const std::vector<BonePose>& Pose() const;
 
     // Advances every track by dt seconds (before timeScale) and poses the bones.
     void Advance(float dt);
@@ -104,11 +104,14 @@ private:
     void Begin(SkeletonTrackEntry& e);
     void Finish(SkeletonTrackEntry& e);
     void Play(SkeletonTrackEntry& e, float dt);
+    // Notes what the bones show now; they are posed when first read (drawn, measured, asked).
     void ApplyPose();
+    void EnsurePose() const;
     Transform::Matrix BoneMatrix(int bone) const;
     void CollectAttachments(DrawContext& ctx);
     void ResolveSlotShapes();
-    void SampleBones(const SkeletonTrackEntry& e, std::vector<float>& dx, std::vector<float>& dy,
+    struct TrackPose;
+    void SampleBones(const SkeletonData::Animation& a, float time, std::vector<float>& dx, std::vector<float>& dy,
                      std::vector<float>& dr, std::vector<char>& touched) const;
     std::string Where() const;
 
@@ -116,7 +119,18 @@ private:
     std::vector<Track> tracks_;
     std::vector<std::string> attachments_;
     std::string skin_ = "default";
-    std::vector<BonePose> pose_;
+    // What a pose is made of, per track: the same again makes the same bones. Kept as of the
+    // last Advance, so a pose made later shows that frame, whatever the entries do since.
+    struct TrackPose {
+        const SkeletonData::Animation* current = nullptr;
+        const SkeletonData::Animation* from = nullptr;  // blended out of, while mixing
+        float time = 0, fromTime = 0, weight = 0;
+        bool operator==(const TrackPose&) const = default;
+    };
+    std::vector<TrackPose> poseKey_;
+    mutable std::vector<TrackPose> posedKey_;  // what pose_ shows, when posed_
+    mutable bool posed_ = false;
+    mutable std::vector<BonePose> pose_;
     mutable AnimReportOnce report_;
     std::string labelFor_;
     TextLayout label_;
@@ -129,7 +143,8 @@ private:
     struct PoseScratch {
         std::vector<float> dx, dy, dr, cx, cy, cr, fx, fy, fr, ux, uy, ur;
         std::vector<char> any, touched, cur;
-    } poseScratch_;
+    };
+    mutable PoseScratch poseScratch_;
 };
 
 }  // namespace engine

@@ -156,7 +156,15 @@ int LayoutTree::Add(RectTransform& rt, bool placed) {
         if (!child->IsAlive() || !child->ActiveSelf()) continue;
         RectTransform* crt = child->GetRectTransform();
         if (!crt) continue;
+        if (!group) {
+            auto it = leftOut_.find(child);
+            if (it != leftOut_.end() && it->second.stamp == child->TreeStamp() && it->second.life == child->Life()) {
+                leftOutNext_.insert(*it);
+                continue;
+            }
+        }
         int ci = Add(*crt, group != nullptr);
+        if (ci < 0 && !group) leftOutNext_[child] = {child->Life(), child->TreeStamp()};
         if (ci >= 0 && !nodes_[static_cast<size_t>(ci)].ignore) n.children.push_back(ci);
     }
     if (!placed && !controls && nodes_.size() == static_cast<size_t>(index) + 1) {
@@ -186,7 +194,10 @@ void LayoutTree::Rebuild(RectTransform& root) {
     nodes_.clear();
     anyController_ = false;
     root_ = &root;
+    leftOutNext_.clear();
     Add(root, true);
+    leftOut_.swap(leftOutNext_);
+    leftOutNext_.clear();
     watched_.clear();
     controllers_.clear();
     for (size_t i = 0; i < nodes_.size(); ++i) {

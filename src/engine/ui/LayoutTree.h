@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class GameObject;
 class RectTransform;
+struct LifeToken;
 
 // The layout of one canvas, kept between frames. A pass runs widths bottom-up then
 // top-down, then heights the same way (so wrapped text knows its width). The node list is rebuilt when the
@@ -44,6 +48,14 @@ private:
     void Pass();
     void Remember();
 
+    // Subtrees a rebuild left out (no group or fitter, none placed), as of their TreeStamps:
+    // one that has not changed since is left out again without a walk. The life token tells
+    // the object from a later one at the same address.
+    struct LeftOut {
+        std::shared_ptr<LifeToken> life;
+        uint64_t stamp;
+    };
+    std::unordered_map<const GameObject*, LeftOut> leftOut_, leftOutNext_;
     std::vector<Node> nodes_;
     std::vector<int> watched_;      // nodes whose sizes a pass reads, and that have sources
     std::vector<int> controllers_;  // nodes with a group or a fitter
