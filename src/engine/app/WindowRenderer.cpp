@@ -124,9 +124,11 @@ SDL_Texture* WindowRenderer::TextureFor(int id, uint64_t& serial) {
     if (id <= 0) return nullptr;
     if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1, nullptr);
     SDL_Texture*& t = textures_[static_cast<size_t>(id)];
-    const auto& e = TextureCache::Of(World::Current()).Get(id);
-    if (!e.ok()) {
-        // Freed since it was made (its bundle was unloaded with its objects).
+    TextureCache& cache = TextureCache::Of(World::Current());
+    const auto& e = cache.Get(id);
+    SDL_Surface* pixels = cache.Surface(id);
+    if (!pixels) {
+        // Freed since it was made (its bundle was unloaded with its objects), or undecodable.
         if (t) SDL_DestroyTexture(t);
         return t = nullptr;
     }
@@ -134,11 +136,11 @@ SDL_Texture* WindowRenderer::TextureFor(int id, uint64_t& serial) {
     if (static_cast<size_t>(id) >= serials_.size()) serials_.resize(static_cast<size_t>(id) + 1, 0);
     // A texture the program fills (a video) changed its pixels since they were uploaded.
     if (t && revisions_[static_cast<size_t>(id)] != e.revision) {
-        SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch);
+        SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch);
         serials_[static_cast<size_t>(id)] = ++nextSerial_;
     }
     if (!t) {
-        t = SDL_CreateTextureFromSurface(renderer_, e.surface);
+        t = SDL_CreateTextureFromSurface(renderer_, pixels);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         serials_[static_cast<size_t>(id)] = ++nextSerial_;
     }

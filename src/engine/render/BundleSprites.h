@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// One whole-image sprite per image asset, manifest order, each texture decoded now; none when
+// One whole-image sprite per image asset, manifest order, each texture loaded now; none when
 // the bundle is closed.
 std::vector<Sprite> LoadAllSprites(const AssetBundle& bundle);
 

@@ -48,10 +48,10 @@ bool Occlusion::ScreenCovered(int width, int height) const { return Covered({0, 
 bool Occlusion::OpaqueTexels(int texture, const Box& texels) {
     const TexelsKey key{texture, texels};
     if (auto it = opaque_.find(key); it != opaque_.end()) return it->second;
-    const TextureCache::Entry& e = TextureCache::Of(World::Current()).Get(texture);
-    bool opaque = e.surface && e.surface->format->format == SDL_PIXELFORMAT_RGBA32 && texels.x1 > texels.x0 && texels.y1 > texels.y0;
+    const SDL_Surface* s = TextureCache::Of(World::Current()).Surface(texture);
+    bool opaque = s && s->format->format == SDL_PIXELFORMAT_RGBA32 && texels.x1 > texels.x0 && texels.y1 > texels.y0;
     for (int y = texels.y0; opaque && y < texels.y1; ++y) {
-        const auto* row = static_cast<const uint8_t*>(e.surface->pixels) + static_cast<ptrdiff_t>(y) * e.surface->pitch;
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
         for (int x = texels.x0; x < texels.x1; ++x)
             if (row[4 * x + 3] != 255) {
                 opaque = false;

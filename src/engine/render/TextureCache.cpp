@@ -33,6 +33,45 @@ SDL_Surface* Convert(SDL_Surface* loaded) {
     return converted;
 }
 
+SDL_Surface* Decode(const std::string& bytes) {
+    return Convert(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+uint32_t BigEndian(const std::string& b, size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 8 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3]));
+}
+
+// The size a PNG's header gives, when the header is one the decoder takes: anything
+// unusual is decoded at once, so that its failure is reported when it is loaded.
+bool PngSize(const std::string& b, int& width, int& height) {
+    static constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+    constexpr uint32_t kMaxSide = 16384;
+    if (b.size() < 33 || std::string_view(b).substr(0, 8) != kSignature) return false;
+    if (BigEndian(b, 8) != 13 || std::string_view(b).substr(12, 4) != "IHDR") return false;
+    const uint32_t w = BigEndian(b, 16), h = BigEndian(b, 20);
+    const int depth = static_cast<uint8_t>(b[24]), colour = static_cast<uint8_t>(b[25]);
+    const bool depthFits = colour == 0   ? (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)
+                           : colour == 3 ? (depth == 1 || depth == 2 || depth == 4 || depth == 8)
+                           : (colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || !depthFits || b[26] != 0 || b[27] != 0 ||
+        static_cast<uint8_t>(b[28]) > 1)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// A file's bytes, or null when it cannot be read (the decoder then reports why).
+std::shared_ptr<const std::string> ReadWhole(const std::string& path) {
+    size_t size = 0;
+    void* data = SDL_LoadFile(path.c_str(), &size);
+    if (!data) return nullptr;
+    auto bytes = std::make_shared<const std::string>(static_cast<const char*>(data), size);
+    SDL_free(data);
+    return bytes;
+}
+
 }  // namespace
 
 // The registry is made first, so it outlives the cache that listens to it.
@@ -48,7 +87,35 @@ TextureCache::TextureCache(World& world) : world_(world), bundles_(OpenBundles::
 TextureCache::~TextureCache() {
     bundles_.RemoveListener(listener_);
     for (auto& e : entries_)
-        if (e.surface) SDL_FreeSurface(e.surface);
+        if (e.surface_) SDL_FreeSurface(e.surface_);
+}
+
+bool TextureCache::Defer(Entry& e, std::shared_ptr<const std::string> bytes) {
+    if (!world_.IsHeadless() || !bytes || !PngSize(*bytes, e.width, e.height)) return false;
+    e.encoded_ = std::move(bytes);
+    return true;
+}
+
+SDL_Surface* TextureCache::Surface(int id) {
+    if (id <= 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.surface_ || !e.encoded_) return e.surface_;
+    const auto bytes = std::move(e.encoded_);
+    e.encoded_ = nullptr;
+    e.surface_ = Decode(*bytes);
+    if (e.surface_) {
+        e.width = e.surface_->w;
+        e.height = e.surface_->h;
+        return e.surface_;
+    }
+    if (e.bundle)
+        Log::Error("Image '" + e.path + "' could not be decoded: " + IMG_GetError());
+    else
+        Log::Error("Image '" + e.name_ + "' could not be loaded: " + IMG_GetError());
+    // Known a while by its header: whoever kept a resolution of it resolves again.
+    e.width = e.height = 0;
+    ++frees_;
+    return nullptr;
 }
 
 int TextureCache::Load(std::string_view name) {
@@ -70,12 +137,16 @@ int TextureCache::Load(std::string_view name) {
     InitImages();
     Entry e;
     e.path = path;
-    e.surface = Convert(IMG_Load(path.c_str()));
-    if (e.surface) {
-        e.width = e.surface->w;
-        e.height = e.surface->h;
-    } else {
-        Log::Error("Image '" + std::string(name) + "' could not be loaded: " + IMG_GetError());
+    e.name_ = std::string(name);
+    // Not read first when it will be decoded now anyway: the decoder opens the file itself.
+    if (!world_.IsHeadless() || !Defer(e, ReadWhole(path))) {
+        e.surface_ = Convert(IMG_Load(path.c_str()));
+        if (e.surface_) {
+            e.width = e.surface_->w;
+            e.height = e.surface_->h;
+        } else {
+            Log::Error("Image '" + std::string(name) + "' could not be loaded: " + IMG_GetError());
+        }
     }
     entries_.push_back(std::move(e));
     byPath_.emplace(path, static_cast<int>(entries_.size() - 1));
@@ -117,14 +188,15 @@ int TextureCache::LoadFromBundle(std::string_view name) {
     Entry e;
     e.path = key;
     e.bundle = bundle->Serial();
-    if (auto bytes = bundle->ReadBytes(path)) {
+    if (auto bytes = bundle->ReadBytes(path); bytes && !Defer(e, bytes)) {
         // The bytes are read whole into the surface before they go.
-        e.surface = Convert(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
-        if (!e.surface) Log::Error("Image '" + key + "' could not be decoded: " + IMG_GetError());
-    }
-    if (e.surface) {
-        e.width = e.surface->w;
-        e.height = e.surface->h;
+        e.surface_ = Decode(*bytes);
+        if (e.surface_) {
+            e.width = e.surface_->w;
+            e.height = e.surface_->h;
+        } else {
+            Log::Error("Image '" + key + "' could not be decoded: " + IMG_GetError());
+        }
     }
     entries_.push_back(std::move(e));
     byPath_.emplace(key, static_cast<int>(entries_.size() - 1));
@@ -135,11 +207,11 @@ int TextureCache::Create(std::string_view name, int width, int height) {
     if (width <= 0 || height <= 0) return 0;
     Entry e;
     e.path = "made:" + std::string(name);
-    e.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!e.surface) {
+    e.surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!e.surface_) {
         Log::Error("Texture '" + std::string(name) + "' could not be made: " + SDL_GetError());
     } else {
-        SDL_FillRect(e.surface, nullptr, 0);
+        SDL_FillRect(e.surface_, nullptr, 0);
         e.width = width;
         e.height = height;
     }
@@ -150,8 +222,8 @@ int TextureCache::Create(std::string_view name, int width, int height) {
 uint8_t* TextureCache::Pixels(int id) {
     if (id <= 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
     Entry& e = entries_[static_cast<size_t>(id)];
-    if (!e.surface || !e.path.starts_with("made:")) return nullptr;
-    return static_cast<uint8_t*>(e.surface->pixels);
+    if (!e.surface_ || !e.path.starts_with("made:")) return nullptr;
+    return static_cast<uint8_t*>(e.surface_->pixels);
 }
 
 void TextureCache::Touch(int id) {
@@ -161,8 +233,8 @@ void TextureCache::Touch(int id) {
 void TextureCache::Release(int id) {
     if (!Pixels(id)) return;
     Entry& e = entries_[static_cast<size_t>(id)];
-    SDL_FreeSurface(e.surface);
-    e.surface = nullptr;
+    SDL_FreeSurface(e.surface_);
+    e.surface_ = nullptr;
     e.width = e.height = 0;
     ++frees_;
 }
@@ -172,11 +244,10 @@ void TextureCache::ReleaseBundle(uint64_t serial) {
     for (size_t id = 1; id < entries_.size(); ++id) {
         Entry& e = entries_[id];
         if (e.bundle != serial) continue;
-        if (e.surface) {
-            SDL_FreeSurface(e.surface);
-            ++frees_;
-        }
-        e.surface = nullptr;
+        if (e.ok()) ++frees_;
+        if (e.surface_) SDL_FreeSurface(e.surface_);
+        e.surface_ = nullptr;
+        e.encoded_ = nullptr;
         e.width = e.height = 0;
         byPath_.erase(e.path);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,16 +18,24 @@ class World;
 // from the kept surfaces. A file that cannot be read is reported once. An image of an open
 // bundle wins over the file of the same name; it is kept under the bundle's key and freed
 // when the bundle is unloaded with its objects (the entry then reads as not ok; ids are
-// never reused).
+// never reused). A headless world draws few frames or none, so there a PNG is known by its
+// header (it exists, its size) and its pixels are decoded the first time Surface asks.
 class TextureCache {
 public:
     struct Entry {
         std::string path;  // as resolved on disk, or the bundle's asset key; empty for a name refused before the disk
         uint64_t bundle = 0;  // AssetBundle::Serial() of the bundle it came from; 0 for a file
         int width = 0, height = 0;
-        SDL_Surface* surface = nullptr;  // RGBA32; null when the file could not be read
         uint64_t revision = 0;  // grows with each change of a made texture's pixels
-        bool ok() const { return surface != nullptr; }
+        bool ok() const { return surface_ != nullptr || encoded_ != nullptr; }
+        // Whether the pixels are in memory (false for a texture known by its header only).
+        bool Decoded() const { return surface_ != nullptr; }
+
+    private:
+        friend class TextureCache;
+        SDL_Surface* surface_ = nullptr;  // RGBA32; null when unreadable or not decoded yet
+        std::shared_ptr<const std::string> encoded_;  // the PNG's bytes until they are decoded
+        std::string name_;  // as asked for, for the report of a late decoding failure
     };
 
     explicit TextureCache(World& world);
@@ -41,6 +50,10 @@ public:
     // still gets an id whose entry is not ok().
     int Load(std::string_view name);
     const Entry& Get(int id) const { return entries_[static_cast<size_t>(id)]; }
+    // The pixels of a loaded or made texture (RGBA32), decoding them now if only the header
+    // was read; null when there are none. A PNG that fails to decode here is reported as a
+    // failed load is and reads as not ok from then on.
+    SDL_Surface* Surface(int id);
     // A texture the program fills itself (a video's pictures): RGBA32 of the given size,
     // transparent, under a name for reports. After changing its pixels, call Touch so window
     // renderers upload them again. Kept until Release; 0 for a size that is not positive.
@@ -57,6 +70,9 @@ public:
 
 private:
     int LoadFromBundle(std::string_view name);
+    // In a headless world, keeps a PNG's bytes and the size its header gives; false when they
+    // are to be decoded now.
+    bool Defer(Entry& e, std::shared_ptr<const std::string> bytes);
     void ReleaseBundle(uint64_t serial);
 
     World& world_;
