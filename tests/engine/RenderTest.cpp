@@ -244,6 +244,69 @@ TEST(Rendering, CanvasHitsAndDrawsFollowWhatIsSwitchedOnOffOrDestroyed) {
     }
 }
 
+// Hit slots are kept from frame to frame; a move, a change of scale, a mask, a group's
+// blocking, a raycast flag, a swap of order or a new screen size between still frames must
+// show in the next frame's hits, drawn or not.
+TEST(Rendering, CanvasHitsFollowWhatMovesOrStopsTakingHitsBetweenStillFrames) {
+    struct Parts {
+        Image* a;
+        Image* b;
+        GameObject* group;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(UiWorld&, Parts&)> before;  // before the still frames
+        std::function<void(UiWorld&, Parts&)> change;
+        Vec2 at;
+        std::vector<std::string> hits;  // topmost first
+    };
+    const auto none = [](UiWorld&, Parts&) {};
+    const Vec2 centre{640, 320}, right{720, 320};
+    auto blocks = [](Parts& p, bool on) { p.group->GetComponent<CanvasGroup>()->blocksRaycasts = on; };
+    const Case cases[] = {
+        {"nothing", none, none, centre, {"b", "a", "panel"}},
+        {"graphic moved", none, [](UiWorld&, Parts& p) { p.b->Rect()->SetAnchoredPosition({400, 0}); }, centre, {"a", "panel"}},
+        {"parent moved", none, [](UiWorld&, Parts& p) { p.group->GetRectTransform()->SetAnchoredPosition({500, 0}); }, centre,
+         {"panel"}},
+        {"parent scaled", none, [](UiWorld&, Parts& p) { p.group->GetTransform().SetLocalScale({0.25f, 0.25f, 1}); }, right,
+         {"panel"}},
+        {"raycast flag off", none, [](UiWorld&, Parts& p) { p.a->raycastTarget = false; }, centre, {"b", "panel"}},
+        {"raycast flag on", [](UiWorld&, Parts& p) { p.a->raycastTarget = false; },
+         [](UiWorld&, Parts& p) { p.a->raycastTarget = true; }, centre, {"b", "a", "panel"}},
+        {"group stops blocking", none, [&](UiWorld&, Parts& p) { blocks(p, false); }, centre, {"panel"}},
+        {"group blocks again", [&](UiWorld&, Parts& p) { blocks(p, false); }, [&](UiWorld&, Parts& p) { blocks(p, true); },
+         centre, {"b", "a", "panel"}},
+        {"order swapped", none, [](UiWorld&, Parts& p) { p.b->gameObject()->SetAsFirstSibling(); }, centre,
+         {"a", "b", "panel"}},
+        {"mask shrunk", [](UiWorld&, Parts& p) { p.group->AddComponent<RectMask>(); },
+         [](UiWorld&, Parts& p) { p.group->GetRectTransform()->SetSizeDelta({50, 50}); }, right, {"panel"}},
+        {"screen resized", none, [](UiWorld& ui, Parts&) { RenderSystem::Of(ui.world).SetScreenSize({640, 320}); }, centre,
+         {}},
+    };
+    for (const bool drawn : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (drawn ? ", drawn" : ", undrawn"));
+            UiWorld ui;
+            RenderSystem& rs = RenderSystem::Of(ui.world);
+            if (!drawn) rs.DrawOnlyWhen([] { return false; });
+            GameObject* panel = ui.Picture("panel", {0, 0}, {300, 300})->gameObject();
+            Parts parts{nullptr, nullptr, ui.Box("group", {0, 0}, {300, 300}, panel)};
+            parts.group->AddComponent<CanvasGroup>();
+            parts.a = ui.Picture("a", {0, 0}, {200, 200}, parts.group);
+            parts.b = ui.Picture("b", {0, 0}, {100, 100}, parts.group);
+            c.before(ui, parts);
+            ui.Step(2);
+            c.change(ui, parts);
+            for (int frame = 0; frame < 2; ++frame) {
+                ui.Step();
+                std::vector<std::string> hits;
+                for (Component* hit : rs.RaycastAll(c.at)) hits.push_back(hit->gameObject()->Name());
+                EXPECT_EQ(hits, c.hits) << "frame " << frame;
+            }
+        }
+    }
+}
+
 TEST(Rendering, CamerasCullByLayerAndDrawIntoTheirViewport) {
     SceneWorld s;
     Camera* left = s.AddCamera();

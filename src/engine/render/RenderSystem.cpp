@@ -303,9 +303,11 @@ std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
     std::vector<Component*> hits;
     for (auto slot = raycastOrder_.rbegin(); slot != raycastOrder_.rend(); ++slot) {
         const RaycastTarget* it = &raycast_[*slot];
+        // The slot's own geometry first: most parts are elsewhere on the screen, and asking
+        // them whether they are alive would read each part's memory.
+        if (!it->clip.Contains(screen) || !InsideQuad(it->screenQuad, screen)) continue;
         Component* c = it->target.Get();
         if (!c || !c->IsActiveAndEnabled() || (it->takesHits && !it->takesHits(*c, screen))) continue;
-        if (!it->clip.Contains(screen) || !InsideQuad(it->screenQuad, screen)) continue;
         hits.push_back(c);
     }
     return hits;

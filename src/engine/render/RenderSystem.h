@@ -26,6 +26,9 @@ class World;
 // A part of a draw layer that takes pointer hits, as drawn in the last frame.
 struct RaycastTarget {
     Weak<Component> target;
+    // The instance id target was set for: ids are never reused, so a slot whose id matches a
+    // part holds that part, known without reading the weak handle's shared flag.
+    uint64_t targetId = 0;
     // Asked at hit time: whether the part takes a hit at that screen point now (null: always).
     bool (*takesHits)(const Component&, Vec2 screen) = nullptr;
     std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right

@@ -126,14 +126,14 @@ struct Drawer {
 
     // One object's graphics, with the alpha, hit blocking and clip its ancestors and its own
     // groups and masks left.
-    void Draw(GameObject& o, RectTransform& rt, Component* const* graphics, uint32_t count, float alpha, bool blocks,
+    void Draw(uint64_t objectId, RectTransform& rt, Component* const* graphics, uint32_t count, float alpha, bool blocks,
               engine::Rect clip) {
         bool placed = false;
         for (uint32_t k = 0; k < count; ++k) {
             auto* g = static_cast<Graphic*>(graphics[k]);
             if (!placed) {
                 ctx.matrix = rt.LocalToWorld();
-                ctx.object = o.InstanceId();
+                ctx.object = objectId;
                 placed = true;
             }
             ctx.tint = {1, 1, 1, alpha};
@@ -142,7 +142,10 @@ struct Drawer {
             g->Populate(ctx, local);
             if (g->raycastTarget && blocks) {
                 RaycastTarget& t = system.NewRaycastTarget();
-                if (t.target.Get() != g) t.target = g;
+                if (t.targetId != g->InstanceId()) {
+                    t.target = g;
+                    t.targetId = g->InstanceId();
+                }
                 t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
                 Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
                 for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
@@ -168,7 +171,7 @@ void Canvas::AddToPlan(GameObject& o, int parent) {
         for (auto& c : components)
             if ((c->KindBits() & kUiCanvas) && c->IsAlive() && !c->Enabled()) return;
     const int at = static_cast<int>(plan_.size());
-    PlanEntry entry{&o, o.GetRectTransform(), parent, static_cast<uint32_t>(planParts_.size()), 0, 0};
+    PlanEntry entry{o.InstanceId(), o.GetRectTransform(), parent, static_cast<uint32_t>(planParts_.size()), 0, 0};
     for (auto& c : components)
         if ((c->KindBits() & (kUiCanvasGroup | kUiRectMask)) && c->IsAlive() && c->Enabled()) {
             planParts_.push_back(c.get());
@@ -216,7 +219,7 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
             }
         }
         planStates_[i] = state;
-        if (e.rect) w.Draw(*e.object, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
+        if (e.rect) w.Draw(e.objectId, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
     }
 }
 

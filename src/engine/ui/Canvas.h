@@ -72,7 +72,7 @@ private:
     // reads a list instead of walking children and component lists. It holds only what is
     // alive, active and enabled: a change of any of them is a change of the tree.
     struct PlanEntry {
-        GameObject* object;
+        uint64_t objectId;    // kept here: a frame then reads no object, only its rectangle and parts
         RectTransform* rect;  // null for an object without one: it draws nothing
         int parent;           // entry of the parent object, -1 for the canvas's own
         uint32_t firstPart, modifiers, graphics;  // in planParts_: groups, masks and canvases, then graphics
