@@ -1,5 +1,5 @@
 // Headless play of the whole game on the real data, as `game --headless` runs it (fixed frame
-// time, the mixer on SDL's dummy driver, synchronous file requests): the café's autoplay of
+// time, no mixer and no sound decoded, synchronous file requests): the café's autoplay of
 // 1_1 to 1_3 from a fresh save, and the world map standing idle. Each prints game seconds
 // played per second of the machine (times_real_time); aims: the autoplay at 500 or more
 // (1,000 hoped for), the idle map at 2,000 or more, on one pinned core (taskset -c N).
@@ -27,6 +27,7 @@
 #include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
 #include "engine/app/InputScriptPlayer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -72,7 +73,7 @@ struct Game {
         save = fs::temp_directory_path() / ("bench_headless_play_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(save);
         fs::create_directories(save);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::AudioDevice::SetEnabled(false);  // as the headless runner: nobody hears it
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "TestComponents.h"
 #include "engine/audio/AudioClip.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/io/Paths.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -133,6 +137,79 @@ TEST_P(AudioTest, BrokenWavFilesAreReportedAndCutOffOnesMeasuredByWhatTheyHold) 
         EXPECT_EQ(log.Contains("not a readable WAV", LogLevel::Error), c.empty) << c.stem;
     }
     std::filesystem::remove_all(dir);
+}
+
+// Vorbis files made with ffmpeg's libvorbis: 1.25 s of a 440 Hz tone at 22050 Hz mono, and 8 s of
+// noise at 44100 Hz stereo, longer than the 65,307 bytes at a file's end searched for its last page.
+struct OggFixture {
+    const char* file;
+    int frequency, channels, frames;
+};
+const OggFixture kOggFixtures[] = {{"tone.ogg", 22050, 1, 27563}, {"noise_stereo.ogg", 44100, 2, 352800}};
+const char* const kOggFixtureFolder = GAME_TEST_FIXTURES_DIR "/audio";
+
+TEST_P(AudioTest, OggVorbisFormatAndLengthComeFromItsPagesWithoutDecoding) {
+    Paths::Of(tw.world).SetDataFolder(kOggFixtureFolder);
+    for (const OggFixture& c : kOggFixtures) {
+        AudioClipPtr clip = AudioClip::Load(c.file);
+        ASSERT_FALSE(clip->Empty()) << c.file;
+        EXPECT_EQ(clip->Frequency(), c.frequency) << c.file;
+        EXPECT_EQ(clip->Channels(), c.channels) << c.file;
+        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.frames) / c.frequency) << c.file;
+        EXPECT_FALSE(clip->IsDecoded()) << c.file;
+
+        // Plays until its length has passed, decoded only where a mixer is open.
+        AudioSource* s = NewSource(c.file);
+        const int framesToEnd = static_cast<int>(std::ceil(clip->Length() / kDt));
+        s->Play();
+        Frames(framesToEnd - 1);
+        EXPECT_TRUE(s->IsPlaying()) << c.file;
+        EXPECT_EQ(AudioDevice::ChannelsInUse(), Channels(1)) << c.file;
+        Frames(1);
+        EXPECT_FALSE(s->IsPlaying()) << c.file;
+        EXPECT_EQ(clip->IsDecoded(), device) << c.file;
+        tw.world.Destroy(s->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_P(AudioTest, ACutOffOggIsMeasuredToItsLastWholePageAndABrokenOneIsNotMeasured) {
+    testsupport::TempFolder dir("audio-ogg");
+    Paths::Of(tw.world).SetDataFolder(dir.Path());
+    std::ifstream in(std::string(kOggFixtureFolder) + "/tone.ogg", std::ios::binary);
+    const std::string tone{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(tone.size(), 4750u);
+    std::string corrupt = tone;
+    corrupt[40] ^= 0x5A;  // in the identification header: the first page's checksum fails
+    struct Case {
+        const char* stem;
+        std::string bytes;
+        double length;  // 0: not measured from the pages
+    };
+    const Case cases[] = {
+        // The last page starts at byte 4449; the one before it ends at sample frame 22016.
+        {"cut_off", tone.substr(0, 4650), 22016 / 22050.0},
+        {"bad_checksum", corrupt, 0},
+        {"not_vorbis", "OggS" + std::string(200, '\x01'), 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.stem) + ".ogg";
+        std::ofstream(dir.Path() / name, std::ios::binary) << c.bytes;
+        LogCapture log;
+        AudioClipPtr clip = AudioClip::Load(name);
+        if (c.length > 0) {
+            EXPECT_FALSE(clip->Empty()) << c.stem;
+            EXPECT_DOUBLE_EQ(clip->Length(), c.length) << c.stem;
+            EXPECT_FALSE(clip->IsDecoded()) << c.stem;
+        } else if (!device) {
+            EXPECT_EQ(clip->Length(), 0) << c.stem;
+            EXPECT_TRUE(log.Contains("length unknown until an audio device decodes it", LogLevel::Info)) << c.stem;
+        } else {
+            // Left to the mixer, which measures what it can decode.
+            EXPECT_TRUE(clip->Empty() || clip->IsDecoded()) << c.stem;
+            EXPECT_EQ(clip->Empty(), log.Contains("could not be decoded", LogLevel::Error)) << c.stem;
+        }
+    }
 }
 
 TEST_P(AudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
@@ -461,6 +538,30 @@ TEST_F(AudioMixerTest, AMixerClosedMidwayLeavesSourcesSilentButOnTime) {
     tw.Step(7, kDt);
     EXPECT_FALSE(s->IsPlaying());
     EXPECT_TRUE(PlayingVolumes().empty());
+}
+
+// What the headers tell of a clip is what the mixer decodes: each of the sample game's sounds
+// (WAV) and the Vorbis fixtures, at the mixer's rate, to within one output frame.
+TEST_F(AudioMixerTest, LengthsFromTheHeadersEqualTheDecodedLengths) {
+    const std::filesystem::path data = Paths::Of(tw.world).DataFolder();
+    std::vector<std::pair<std::filesystem::path, std::string>> clips;  // data folder, clip path
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+        if (entry.path().extension() == ".wav") clips.emplace_back(data, entry.path().lexically_relative(data).generic_string());
+    ASSERT_FALSE(clips.empty());
+    for (const OggFixture& c : kOggFixtures) clips.emplace_back(kOggFixtureFolder, c.file);
+    const double perSecond = AudioDevice::Frequency() * AudioDevice::OutputChannels() * AudioDevice::BytesPerSample();
+    ASSERT_GT(perSecond, 0);
+    for (const auto& [folder, path] : clips) {
+        Paths::Of(tw.world).SetDataFolder(folder);
+        const AudioClipPtr clip = AudioClip::Load(path);
+        const double header = clip->Length();
+        EXPECT_GT(header, 0) << path;
+        ASSERT_FALSE(clip->IsDecoded()) << path;
+        const Mix_Chunk* chunk = clip->Decoded();
+        ASSERT_TRUE(chunk) << path;
+        EXPECT_NEAR(header, chunk->alen / perSecond, 1.0 / AudioDevice::Frequency()) << path;
+        EXPECT_EQ(clip->Length(), header) << path;
+    }
 }
 
 // Clips prepared ahead of play cost the play no decode: Prepare decodes at once, a background

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +16,9 @@
 
 #include "UiTestWorld.h"
 #include "engine/app/InputScriptPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -714,6 +720,8 @@ struct ScreenshotRun {
     bool shutPopup = false;
     // A bar 100 wide and 20 high, turned a quarter round.
     bool turnedBar = false;
+    // More of the boot, after the panel is made.
+    std::function<void(World&)> alsoBoot;
 
     // Frames whose panel was drawn, and frames it was only looked at.
     struct Frames {
@@ -782,6 +790,7 @@ struct ScreenshotRun {
                 green->GetRectTransform()->SetSizeDelta({200, 100});
                 green->AddComponent<Image>()->color = {0, 1, 0, 1};
             }
+            if (alsoBoot) alsoBoot(world);
             return true;
         };
         Runner::PresenterFactory presenters;
@@ -845,6 +854,41 @@ TEST(InputScriptScreenshot, AHeadlessRunDrawsOnlyTheFramesItShows) {
 
 // An active second display is pictured beside each screenshot of the main screen, in a file
 // of its own; with one display, or none activated, there is no such file.
+// Nobody hears a headless run: no mixer opens even where one could, and no clip is decoded,
+// yet a sound still plays for its length.
+TEST(HeadlessRunSound, OpensNoMixerAndDecodesNothingYetSoundsKeepTheirTime) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice::SetEnabled(true);
+    ScreenshotRun run;
+    AudioClipPtr chime;
+    std::vector<std::pair<double, bool>> playing;  // game time, chime playing
+    run.alsoBoot = [&](World& world) {
+        chime = AudioClip::Load("audio/chime.wav");
+        auto* source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
+        source->playOnAwake = false;
+        source->SetClip(chime);
+        source->Play();
+        world.AddSystem(FramePhase::LateUpdate, [&world, source, &playing] {
+            playing.emplace_back(world.GetTime().GameTime(), source->IsPlaying());
+        });
+    };
+    EXPECT_EQ(run.Run("wait 1.5\n", false), 0);
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    ASSERT_TRUE(chime);
+    EXPECT_FALSE(chime->IsDecoded());
+    EXPECT_FALSE(chime->DecodePending());
+    ASSERT_DOUBLE_EQ(chime->Length(), 0.8);
+    ASSERT_FALSE(playing.empty());
+    // Frames a little either side of the end, whichever way the clocks' sums round.
+    for (const auto& [time, on] : playing) {
+        if (std::abs(time - chime->Length()) > 0.05) {
+            EXPECT_EQ(on, time < chime->Length()) << "at " << time;
+        }
+    }
+    EXPECT_GT(playing.back().first, chime->Length());
+    AudioDevice::SetEnabled(false);
+}
+
 TEST(InputScriptScreenshot, AnActiveSecondDisplayIsPicturedBesideTheMainScreen) {
     EXPECT_EQ(Runner::OtherDisplayFile("shots/a.png", 1), "shots/a_display2.png");
     EXPECT_EQ(Runner::OtherDisplayFile("a.b/shot", 2), "a.b/shot_display3");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/app/InputScriptPlayer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/delivery/ContentAddress.h"
 #include "engine/io/AddressOpener.h"
 #include "engine/io/FileRequest.h"
@@ -104,12 +105,10 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             headless = true;
         }
     }
-    // Headless runs are silent even where a sound card exists: the mixer runs on SDL's dummy
-    // driver, so clips still decode (OGG lengths need it) and timing stays the same.
-    if (headless) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        FileRequest::SetSynchronous(world, true);  // same frames every run
-    }
+    // Nobody hears a headless run, even where a sound card exists: no mixer opens and no clip
+    // is decoded. Sources keep their timing on lengths read from the files' headers.
+    AudioDevice::SetEnabled(!headless);
+    if (headless) FileRequest::SetSynchronous(world, true);  // same frames every run
     world.SetHeadless(headless);
     // Only a person at a window gets a browser: headless and scripted runs record the address.
     AddressOpener::Of(world).SetSystemOpening(!headless && options.inputScript.empty());

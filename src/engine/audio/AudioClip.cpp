@@ -11,7 +11,9 @@
 #include <istream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/bundle/AssetBundle.h"
@@ -66,6 +68,65 @@ uint32_t Le(const unsigned char* b, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[i];
     return v;
+}
+
+const unsigned char* Bytes(std::string_view s, size_t at = 0) { return reinterpret_cast<const unsigned char*>(s.data()) + at; }
+
+// The Ogg page checksum: CRC-32, polynomial 0x04C11DB7, not reflected, over the page with its
+// checksum field zeroed.
+uint32_t OggCrc(std::string_view page) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < page.size(); ++i) {
+        const uint32_t byte = i >= 22 && i < 26 ? 0u : Bytes(page)[i];
+        crc ^= byte << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+constexpr size_t kOggPageHeader = 27;
+
+// The whole page at this offset, checksum verified; empty when there is none.
+std::string_view OggPage(std::string_view data, size_t at) {
+    if (at + kOggPageHeader > data.size() || data.compare(at, 4, "OggS") != 0 || data[at + 4] != 0) return {};
+    const size_t segments = Bytes(data, at)[26];
+    if (at + kOggPageHeader + segments > data.size()) return {};
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += Bytes(data, at + kOggPageHeader)[i];
+    const size_t size = kOggPageHeader + segments + body;
+    if (at + size > data.size()) return {};
+    std::string_view page = data.substr(at, size);
+    return OggCrc(page) == Le(Bytes(page, 22), 4) ? page : std::string_view();
+}
+
+struct OggVorbisHeader {
+    int frequency = 0, channels = 0;
+    double length = 0;
+};
+
+// An Ogg Vorbis stream's format from its identification header (the first page) and its
+// length from the last page's granule position, which counts sample frames: nothing decoded.
+// head is the file's start, tail its end (both the whole file when it is small).
+std::optional<OggVorbisHeader> ReadOggVorbis(std::string_view head, std::string_view tail) {
+    const std::string_view first = OggPage(head, 0);
+    if (first.empty()) return std::nullopt;
+    const size_t packet = kOggPageHeader + Bytes(first)[26];
+    if (first.size() < packet + 16 || first[packet] != 1 || first.compare(packet + 1, 6, "vorbis") != 0) return std::nullopt;
+    OggVorbisHeader out;
+    out.channels = Bytes(first, packet)[11];
+    out.frequency = static_cast<int>(Le(Bytes(first, packet + 12), 4));
+    if (out.channels <= 0 || out.frequency <= 0) return std::nullopt;
+    const uint32_t serial = Le(Bytes(first, 14), 4);
+    // The last whole page of this stream that ends a packet (a granule position of -1 ends none).
+    for (size_t at = tail.rfind("OggS"); at != std::string_view::npos; at = at ? tail.rfind("OggS", at - 1) : std::string_view::npos) {
+        const std::string_view page = OggPage(tail, at);
+        if (page.empty() || Le(Bytes(page, 14), 4) != serial) continue;
+        const uint64_t granule = uint64_t{Le(Bytes(page, 10), 4)} << 32 | Le(Bytes(page, 6), 4);
+        if (granule == ~uint64_t{0}) continue;
+        out.length = static_cast<double>(granule) / out.frequency;
+        return out;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -161,6 +222,7 @@ void AudioClip::Open() {
             ReadWavHeader(in, b.size());
             return;
         }
+        if (UseOggVorbisHeader(b, b)) return;
         if (AudioDevice::Open()) Decoded();
         return;
     }
@@ -170,9 +232,26 @@ void AudioClip::Open() {
     std::ifstream in(file_, std::ios::binary);
     unsigned char riff[12] = {};
     in.read(reinterpret_cast<char*>(riff), sizeof riff);
+    const uintmax_t fileSize = std::filesystem::file_size(file_, ec);
     if (in.gcount() == sizeof riff && std::equal(riff, riff + 4, "RIFF") && std::equal(riff + 8, riff + 12, "WAVE")) {
-        ReadWavHeader(in, std::filesystem::file_size(file_, ec));
+        ReadWavHeader(in, fileSize);
         return;
+    }
+    if (in.gcount() >= 4 && std::equal(riff, riff + 4, "OggS")) {
+        // The identification header sits on a small first page; the last page is at most
+        // 65,307 bytes long.
+        auto read = [&](uintmax_t from, uintmax_t count) {
+            std::string bytes(static_cast<size_t>(count), '\0');
+            in.clear();
+            in.seekg(static_cast<std::streamoff>(from));
+            in.read(bytes.data(), static_cast<std::streamsize>(count));
+            bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+            return bytes;
+        };
+        constexpr uintmax_t kHead = 4096, kTail = 65307;
+        const std::string head = read(0, std::min(fileSize, kHead));
+        const uintmax_t tailFrom = fileSize > kTail ? fileSize - kTail : 0;
+        if (UseOggVorbisHeader(head, read(tailFrom, fileSize - tailFrom))) return;
     }
     if (AudioDevice::Open()) {
         Decoded();
@@ -208,6 +287,15 @@ void AudioClip::ReadWavHeader(std::istream& in, uintmax_t fileSize) {
         at = body + size + (size & 1u);
     }
     Fail("is not a readable WAV file (no sound data)");
+}
+
+bool AudioClip::UseOggVorbisHeader(std::string_view head, std::string_view tail) {
+    const std::optional<OggVorbisHeader> ogg = ReadOggVorbis(head, tail);
+    if (!ogg) return false;
+    frequency_ = ogg->frequency;
+    channels_ = ogg->channels;
+    length_ = ogg->length;
+    return true;
 }
 
 AudioClip::Decode AudioClip::DecodeNow(const std::string& file, const std::shared_ptr<const std::string>& bytes,

@@ -15,8 +15,8 @@ struct WorldClips;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // A sound file (WAV or OGG) under the data folder, shared through a cache for the whole
-// process. A WAV's length comes from its header, so it is known with or without an audio
-// device; other formats are measured when the open mixer decodes them. A file that cannot
+// process. A WAV's or an Ogg Vorbis file's length comes from its headers, so it is known with
+// or without an audio device; other formats are measured when the open mixer decodes them. A file that cannot
 // be read is reported once and gives an empty clip, which plays nothing. A sound of an open
 // bundle at the same path wins over the file: its bytes are kept for decoding, and the clip
 // turns empty when the bundle is unloaded with its objects. A clip is decoded when first
@@ -43,7 +43,7 @@ public:
     const std::string& Path() const { return path_; }
     // The file name without folder and extension, e.g. "click".
     const std::string& Name() const { return name_; }
-    // Seconds; 0 when unknown (an undecoded non-WAV file) or empty.
+    // Seconds; 0 when unknown (an undecoded file of another format) or empty.
     double Length() const { return length_; }
     // Sample frames per second and channels as stored in the file; 0 when unknown.
     int Frequency() const { return frequency_; }
@@ -71,6 +71,9 @@ private:
     void Open();
     void Release();
     void ReadWavHeader(std::istream& in, uintmax_t fileSize);
+    // Takes format and length from an Ogg Vorbis file's first and last pages; false when the
+    // bytes are not one.
+    bool UseOggVorbisHeader(std::string_view head, std::string_view tail);
     void Fail(const std::string& why) const;
     struct Decode {
         Mix_Chunk* chunk = nullptr;
