@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
 
 #include "TestComponents.h"
 #include "engine/anim/AnimEventReceivers.h"
@@ -269,6 +272,199 @@ TEST_F(AnimatorFixture, EventWithoutReceiverIsReportedOnce) {
     for (int i = 0; i < 10; ++i) anim->Advance(0.1f);
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(capture.Contains("Nobody"));
+}
+
+// --- The shortcuts against every frame worked out in full ---
+
+// Two layers. Base: Idle loops and moves (events at its start and end), Hold plays once and
+// stops moving half-way (events half-way and at its end), Still loops without moving, Empty
+// has no clip, Wave stops moving before its events and has no way out but a parameter.
+// Over: Blink flashes the child, Off leaves it.
+constexpr const char* kTwinMachine = R"({
+  "parameters": [{"name": "go", "type": "trigger"}, {"name": "open", "type": "bool"},
+                 {"name": "rate", "type": "float", "default": 1}, {"name": "level", "type": "int"},
+                 {"name": "hit", "type": "trigger"}],
+  "clips": {
+    "Idle": {"length": 1, "loop": true,
+             "curves": [{"property": "position", "keys": [[0, [0, 0]], [0.5, [2, 1]], [1, [0, 0]]]}],
+             "events": [{"time": 0, "function": "Mark", "int": 1}, {"time": 1, "function": "Mark", "int": 2}]},
+    "Hold": {"length": 1,
+             "curves": [{"property": "scale", "keys": [[0, [1, 1]], [0.5, [2, 3]]]},
+                        {"property": "position", "keys": [[0, [4, 4]], [1, [4, 4]]]}],
+             "events": [{"time": 0.5, "function": "Mark", "int": 3}, {"time": 1, "function": "Mark", "int": 4}]},
+    "Wave": {"length": 1,
+             "curves": [{"property": "position", "keys": [[0, [0, 0]], [0.25, [0, 5]]]}],
+             "events": [{"time": 0.5, "function": "Mark", "int": 6}, {"time": 1, "function": "Mark", "int": 7}]},
+    "Still": {"length": 0.5, "loop": true,
+              "curves": [{"property": "position", "keys": [[0, [3, 3]], [0.5, [3, 3]]]},
+                         {"path": "Child", "property": "alpha", "keys": [[0, 0.25]]}]},
+    "Blink": {"length": 0.375, "loop": true,
+              "curves": [{"path": "Child", "property": "active", "keys": [[0, true], [0.25, false]]},
+                         {"path": "Child", "property": "rotation", "keys": [[0, 0], [0.375, 90]]}],
+              "events": [{"time": 0.25, "function": "Mark", "int": 5}]}
+  },
+  "layers": [
+    {"name": "Base", "default": "Idle",
+     "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Hold", "clip": "Hold", "speedParameter": "rate"},
+                {"name": "Still", "clip": "Still"}, {"name": "Empty"}, {"name": "Wave", "clip": "Wave"}],
+     "transitions": [
+       {"from": "Idle", "to": "Hold", "conditions": [{"parameter": "go", "mode": "if"}]},
+       {"from": "Idle", "to": "Still", "hasExitTime": true, "exitTime": 0.5,
+        "conditions": [{"parameter": "level", "mode": "equals", "threshold": 3}]},
+       {"from": "Hold", "to": "Still", "hasExitTime": true, "exitTime": 1,
+        "conditions": [{"parameter": "open", "mode": "if"}]},
+       {"from": "Hold", "to": "Empty", "hasExitTime": true, "exitTime": 2},
+       {"from": "Still", "to": "Idle", "duration": 0.25, "conditions": [{"parameter": "open", "mode": "ifNot"}]},
+       {"from": "Wave", "to": "Idle", "conditions": [{"parameter": "level", "mode": "equals", "threshold": 2}]},
+       {"from": "Empty", "to": "Idle", "conditions": [{"parameter": "level", "mode": "equals", "threshold": 1}]},
+       {"from": "*", "to": "Hold", "conditions": [{"parameter": "level", "mode": "greater", "threshold": 5}]},
+       {"from": "*", "to": "Still", "canTransitionToSelf": true, "conditions": [{"parameter": "hit", "mode": "if"}]}
+     ]},
+    {"name": "Over", "weight": 0.5, "default": "Blink",
+     "states": [{"name": "Blink", "clip": "Blink"}, {"name": "Off"}],
+     "transitions": [
+       {"from": "Blink", "to": "Off", "conditions": [{"parameter": "open", "mode": "if"}]},
+       {"from": "Off", "to": "Blink", "duration": 0.125, "conditions": [{"parameter": "open", "mode": "ifNot"}]}
+     ]}
+  ]
+})";
+
+struct Twin {
+    GameObject* root = nullptr;
+    GameObject* child = nullptr;
+    Animator* anim = nullptr;
+    std::vector<std::string> frameEvents;
+};
+
+// What a frame left behind, compared bit for bit.
+struct TwinFrame {
+    std::string states, events;
+    std::vector<float> numbers;
+    std::vector<bool> flags;
+    bool operator==(const TwinFrame&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const TwinFrame& f) {
+    o << f.states << " [" << f.events << "]";
+    for (float v : f.numbers) o << ' ' << v;
+    for (bool b : f.flags) o << ' ' << b;
+    return o;
+}
+
+struct AnimatorTwinsFixture : ::testing::Test {
+    TestWorld tw;
+    Twin fast, full;
+
+    void SetUp() override {
+        RegisterTint();
+        Make(fast, "Fast");
+        Make(full, "Full");
+        full.anim->SetShortcuts(false);
+    }
+    void Make(Twin& t, const char* name) {
+        t.root = tw.world.CreateObject(name);
+        t.child = tw.world.CreateObject("Child", t.root);
+        t.child->AddComponent<AnimTint>()->color = {1, 1, 1, 1};
+        auto* owner = t.root->AddComponent<enginetest::Recorder>();
+        AnimEventReceivers::On(*t.root).Add(owner, "Mark", [&t](const AnimationEvent& e) {
+            t.frameEvents.push_back(std::to_string(e.intParameter));
+        });
+        t.anim = t.root->AddComponent<Animator>();
+        t.anim->SetController(AnimatorController::Parse(kTwinMachine, "twin.controller.json"));
+        ASSERT_TRUE(t.anim->HasController());
+    }
+    static TwinFrame Snap(Twin& t) {
+        TwinFrame f;
+        for (int l = 0; l < t.anim->LayerCount(); ++l) {
+            AnimatorStateInfo info = t.anim->GetCurrentStateInfo(l);
+            f.states += info.name + (t.anim->IsInTransition(l) ? "> " : " ");
+            f.numbers.push_back(info.normalizedTime);
+        }
+        for (const std::string& e : t.frameEvents) f.events += e + " ";
+        t.frameEvents.clear();
+        const Transform& r = t.root->GetTransform();
+        for (Vec3 v : {r.LocalPosition(), r.LocalScale()}) f.numbers.insert(f.numbers.end(), {v.x, v.y, v.z});
+        f.numbers.push_back(t.child->GetTransform().LocalRotation());
+        const Color& c = t.child->GetComponent<AnimTint>()->color;
+        f.numbers.insert(f.numbers.end(), {c.r, c.g, c.b, c.a});
+        f.flags.push_back(t.child->ActiveSelf());
+        return f;
+    }
+};
+
+// Each script plays both twins frame by frame; what they show must never differ, and the
+// script must have reached what it is about (the states listed were current at some frame,
+// the events listed fired).
+TEST_F(AnimatorTwinsFixture, ShortcutsChangeNothingFrameByFrame) {
+    using Step = std::function<void(Twin&)>;
+    struct Case {
+        const char* name;
+        float dt;
+        int frames;
+        std::vector<std::pair<int, Step>> script;
+        std::vector<std::string> mustReach;
+    };
+    auto trigger = [](const char* p) { return [=](Twin& t) { t.anim->SetTrigger(p); }; };
+    auto setBool = [](const char* p, bool v) { return [=](Twin& t) { t.anim->SetBool(p, v); }; };
+    auto setInt = [](const char* p, int v) { return [=](Twin& t) { t.anim->SetInteger(p, v); }; };
+    auto setFloat = [](const char* p, float v) { return [=](Twin& t) { t.anim->SetFloat(p, v); }; };
+    const Case cases[] = {
+        {"a trigger, then exit times with and without conditions", 1.0f / 60, 200,
+         {{10, trigger("go")}, {40, setBool("open", true)}, {41, setBool("open", false)}},
+         {"Hold", "Empty", "event 3", "event 4"}},
+        {"an exit time on a condition met late, and the fade back", 1.0f / 60, 200,
+         {{5, trigger("go")}, {120, setBool("open", true)}, {150, setBool("open", false)}},
+         {"Hold", "Still", "Still>", "Off", "Off>"}},
+        {"events on frame edges of a looping clip", 0.125f, 60,
+         {{20, setFloat("rate", 2)}, {33, setInt("level", 3)}},
+         {"Idle", "Still", "event 1", "event 2", "event 5"}},
+        {"any state, then a parameter that moves on", 1.0f / 30, 120,
+         {{10, setInt("level", 6)}, {40, setInt("level", 1)}, {70, setInt("level", 6)}, {71, setInt("level", 0)}},
+         {"Hold", "Empty", "Idle"}},
+        {"a held clip stopped and restarted by its speed", 1.0f / 60, 300,
+         {{1, trigger("go")}, {20, setFloat("rate", 0)}, {60, setFloat("rate", 0.5f)}, {62, setFloat("rate", 0.5f)}},
+         {"Hold", "Empty", "event 3", "event 4"}},
+        {"gameplay changes animated values between frames", 1.0f / 60, 160,
+         {{3, [](Twin& t) { t.root->GetTransform().SetLocalPosition({7, 7, 0}); }},
+          {4, trigger("go")},
+          {50, [](Twin& t) { t.root->GetTransform().SetLocalScale({5, 5, 1}); }},
+          {51, [](Twin& t) { t.child->SetActive(false); }},
+          {80, [](Twin& t) { t.anim->Play("Still"); }},
+          {90, [](Twin& t) { t.root->GetTransform().SetLocalPosition({-1, 0, 0}); }},
+          {100, [](Twin& t) { t.anim->Play("Idle", 0, 0.5f); }},
+          {101, [](Twin& t) { t.root->GetTransform().SetLocalPosition({9, 0, 0}); }}},
+         {"Hold", "Still>", "Idle"}},
+        {"a clip that stops moving before its last events", 1.0f / 60, 150,
+         {{5, [](Twin& t) { t.anim->Play("Wave"); }}, {100, setInt("level", 2)}},
+         {"Wave", "event 6", "event 7", "Idle"}},
+        {"a trigger that restarts the state it leads to", 1.0f / 60, 100,
+         {{2, setBool("open", true)}, {10, trigger("hit")}, {40, trigger("hit")}, {70, setBool("open", false)}},
+         {"Still", "Still>", "Idle"}},
+        {"a trigger set and reset, a bool set twice", 1.0f / 60, 90,
+         {{10, [](Twin& t) { t.anim->SetTrigger("go"); t.anim->ResetTrigger("go"); }},
+          {20, setBool("open", true)}, {21, setBool("open", true)}, {60, trigger("go")}},
+         {"Idle", "Off", "Hold"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fast.anim->Rebind();
+        full.anim->Rebind();
+        std::set<std::string> reached;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            for (auto& [at, step] : c.script)
+                if (at == frame) {
+                    step(fast);
+                    step(full);
+                }
+            tw.Step(1, c.dt);
+            const TwinFrame a = Snap(fast), b = Snap(full);
+            ASSERT_EQ(a, b) << "frame " << frame;
+            std::istringstream states(a.states), events(a.events);
+            for (std::string w; states >> w;) reached.insert(w);
+            for (std::string w; events >> w;) reached.insert("event " + w);
+        }
+        for (const std::string& r : c.mustReach) EXPECT_TRUE(reached.count(r)) << r;
+    }
 }
 
 TEST(AnimatorControllerTest, BrokenFilesAreReportedWithPathAndPosition) {

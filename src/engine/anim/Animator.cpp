@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SlotList.h"
@@ -150,6 +151,7 @@ void Animator::RestoreDefaults() {
 
 void Animator::ResetMachine() {
     poseWritten_ = false;
+    ++epoch_;
     params_.clear();
     layers_.clear();
     pendingEvents_.clear();
@@ -184,20 +186,27 @@ int Animator::Param(std::string_view name, AnimParamType type, const char* call)
     return i;
 }
 
+void Animator::SetParam(int i, float value) {
+    // Bit for bit, so that a NaN set again still counts as a change.
+    if (std::memcmp(&params_[i], &value, sizeof value) == 0) return;
+    params_[i] = value;
+    ++epoch_;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Param(name, AnimParamType::Trigger, "SetTrigger"); i >= 0) params_[i] = 1;
+    if (int i = Param(name, AnimParamType::Trigger, "SetTrigger"); i >= 0) SetParam(i, 1);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Param(name, AnimParamType::Trigger, "ResetTrigger"); i >= 0) params_[i] = 0;
+    if (int i = Param(name, AnimParamType::Trigger, "ResetTrigger"); i >= 0) SetParam(i, 0);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Param(name, AnimParamType::Bool, "SetBool"); i >= 0) params_[i] = value ? 1.0f : 0.0f;
+    if (int i = Param(name, AnimParamType::Bool, "SetBool"); i >= 0) SetParam(i, value ? 1.0f : 0.0f);
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Param(name, AnimParamType::Float, "SetFloat"); i >= 0) params_[i] = value;
+    if (int i = Param(name, AnimParamType::Float, "SetFloat"); i >= 0) SetParam(i, value);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Param(name, AnimParamType::Int, "SetInteger"); i >= 0) params_[i] = static_cast<float>(value);
+    if (int i = Param(name, AnimParamType::Int, "SetInteger"); i >= 0) SetParam(i, static_cast<float>(value));
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = Param(name, AnimParamType::Bool, "GetBool");
@@ -230,6 +239,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         run.time = normalizedTime * StateLength(data.states[s]);
         run.fresh = true;
         run.next = -1;
+        ++epoch_;
         return;
     }
     report_.Warn("state:" + std::string(state), Where() + ": Play of unknown state '" + std::string(state) + "'");
@@ -295,7 +305,7 @@ bool Animator::ConditionsHold(const AnimTransition& t) const {
 
 void Animator::ConsumeTriggers(const AnimTransition& t) {
     for (const AnimCondition& c : t.conditions)
-        if (ctrl_->parameters[c.parameter].type == AnimParamType::Trigger) params_[c.parameter] = 0;
+        if (ctrl_->parameters[c.parameter].type == AnimParamType::Trigger) SetParam(c.parameter, 0);
 }
 
 bool Animator::TryTransitions(const AnimLayer& layer, LayerRun& run, double prevTime, bool fresh) {
@@ -313,18 +323,31 @@ bool Animator::TryTransitions(const AnimLayer& layer, LayerRun& run, double prev
         }
         return norm >= t.exitTime;
     };
-    auto consider = [&](const AnimTransition& t, bool anyState) {
-        if (anyState && t.to == run.state && !t.canTransitionToSelf) return false;
-        if (!exitReached(t) || !ConditionsHold(t)) return false;
+    if (!shortcuts_ || run.gateEpoch != epoch_ || run.gateState != run.state) OpenGate(layer, run);
+    const int anyCount = static_cast<int>(layer.anyState.size());
+    for (int i : run.open) {
+        const AnimTransition& t = i < anyCount ? layer.anyState[i] : current.transitions[i - anyCount];
+        if (!exitReached(t)) continue;
         ConsumeTriggers(t);
         StartTransition(layer, run, t);
         return true;
-    };
-    for (const AnimTransition& t : layer.anyState)
-        if (consider(t, true)) return true;
-    for (const AnimTransition& t : current.transitions)
-        if (consider(t, false)) return true;
+    }
     return false;
+}
+
+void Animator::OpenGate(const AnimLayer& layer, LayerRun& run) {
+    run.open.clear();
+    const int anyCount = static_cast<int>(layer.anyState.size());
+    for (int i = 0; i < anyCount; ++i) {
+        const AnimTransition& t = layer.anyState[i];
+        if (t.to == run.state && !t.canTransitionToSelf) continue;
+        if (ConditionsHold(t)) run.open.push_back(i);
+    }
+    const auto& own = layer.states[run.state].transitions;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (ConditionsHold(own[i])) run.open.push_back(anyCount + static_cast<int>(i));
+    run.gateEpoch = epoch_;
+    run.gateState = run.state;
 }
 
 void Animator::StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t) {
@@ -439,7 +462,7 @@ void Animator::WritePose() {
                                fading ? SampleTime(layer.states[run.next], run.nextTime) : 0.0,
                                fading ? Clamp01(run.fadeElapsed / run.fadeDuration) : 0.0f});
     }
-    if (poseWritten_ && keyScratch_ == poseKey_) return;
+    if (shortcuts_ && poseWritten_ && keyScratch_ == poseKey_) return;
     poseKey_.swap(keyScratch_);
     const size_t n = bindings_.size();
     pose_.resize(n);

@@ -3,6 +3,7 @@
 // animation events. Needs core, io (data files), scene (colour fields) and render
 // (skeletons draw as renderers).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ public:
     // Steps the machine by dt seconds (before speed) and writes the pose. The frame does
     // this; tests and tools call it directly.
     void Advance(float dt);
+    // Off, every frame is worked out in full (every condition tested, every event searched,
+    // the pose made and compared again): what the shortcuts must match frame by frame.
+    void SetShortcuts(bool on) { shortcuts_ = on; }
 
 private:
     friend struct AnimatorSystem;
@@ -97,6 +101,13 @@ private:
         int next = -1;
         double nextTime = 0;
         float fadeElapsed = 0, fadeDuration = 0;
+        // The transitions (any state first, then the state's own; any-state ones as
+        // anyState's index, the state's as anyState.size() + index) whose conditions held
+        // when the parameters were last as they are (gateEpoch) in this state (gateState).
+        // Only those can start until a parameter changes; exit times are still checked.
+        std::vector<int> open;
+        std::uint64_t gateEpoch = 0;
+        int gateState = -1;
     };
 
     void Bind();
@@ -108,6 +119,8 @@ private:
     bool ConditionsHold(const AnimTransition& t) const;
     void ConsumeTriggers(const AnimTransition& t);
     bool TryTransitions(const AnimLayer& layer, LayerRun& run, double prevTime, bool fresh);
+    void OpenGate(const AnimLayer& layer, LayerRun& run);
+    void SetParam(int i, float value);
     void StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t);
     void CollectEvents(const AnimState& s, double from, double to, bool inclusive);
     // The time of a state's clip a pose shows (looped or held at the end); 0 without a clip.
@@ -132,6 +145,9 @@ private:
     };
     std::vector<PoseKey> poseKey_, keyScratch_;
     bool poseWritten_ = false;  // every binding holds the pose of poseKey_
+    // Counts changes of the parameters and jumps of the states; 0 is never current.
+    std::uint64_t epoch_ = 1;
+    bool shortcuts_ = true;
     std::vector<AnimationEvent> pendingEvents_;
     mutable AnimReportOnce report_;
     int systemSlot_ = -1;
