@@ -467,6 +467,35 @@ TEST_F(AnimatorTwinsFixture, ShortcutsChangeNothingFrameByFrame) {
     }
 }
 
+// The span of a clip outside which its pose stands still.
+TEST(AnimClipTest, PoseSpanLeavesOutHeldAndUnchangingCurves) {
+    struct Case {
+        const char* curves;
+        float start, end;
+    };
+    const Case cases[] = {
+        {R"([{"property": "position", "keys": [[0.25, [0, 0]], [0.75, [1, 0]]]}])", 0.25f, 0.75f},
+        {R"([{"property": "alpha", "keys": [[0, 0.5], [1, 0.5]]}])", 0, 0},
+        {R"([])", 0, 0},
+        {R"([{"property": "alpha", "keys": [[0.5, 1]]}, {"property": "rotation", "keys": [[0.1, 5], [0.2, 5]]}])", 0, 0},
+        {R"([{"property": "alpha", "keys": [[0, 0.5], [1, 0.5]]}, {"property": "rotation", "keys": [[0.5, 0], [0.6, 1]]},
+             {"property": "scale", "keys": [[0.2, [1, 1]], [0.4, [1, 2]]]}])", 0.2f, 0.6f},
+        // A negative zero between equal keys comes out positive: that curve changes.
+        {R"([{"property": "rotation", "keys": [[0.1, -0.0], [0.9, -0.0]]}])", 0.1f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        auto ctrl = AnimatorController::Parse(std::string(R"({"clips": {"C": {"length": 1, "curves": )") + c.curves +
+                                                  R"(}}, "layers": [{"states": [{"name": "S", "clip": "C"}]}]})",
+                                              "span");
+        ASSERT_TRUE(ctrl) << c.curves;
+        const AnimClip& clip = ctrl->clips[0];
+        EXPECT_FLOAT_EQ(clip.poseStart, c.start) << c.curves;
+        EXPECT_FLOAT_EQ(clip.poseEnd, c.end) << c.curves;
+        EXPECT_EQ(clip.PoseTime(-1), c.start) << c.curves;
+        EXPECT_EQ(clip.PoseTime(2), c.end) << c.curves;
+    }
+}
+
 TEST(AnimatorControllerTest, BrokenFilesAreReportedWithPathAndPosition) {
     struct Case {
         const char* text;

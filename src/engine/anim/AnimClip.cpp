@@ -1,6 +1,7 @@
 #include "engine/anim/AnimClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/io/JsonReader.h"
 #include "engine/anim/AnimDataFile.h"
@@ -57,6 +58,24 @@ AnimValue AnimCurve::Evaluate(float time) const {
     AnimValue out;
     for (int i = 0; i < 4; ++i) out[i] = values[lo][i] + (values[hi][i] - values[lo][i]) * t;
     return out;
+}
+
+void AnimClip::FindPoseSpan() {
+    float start = std::numeric_limits<float>::infinity(), end = -start;
+    for (const AnimCurve& c : curves) {
+        // Equal keys evaluate to themselves at any time; a negative zero would come out as a
+        // positive one between keys, so such a curve counts as changing.
+        bool still = true;
+        for (const AnimValue& v : c.values)
+            for (int i = 0; i < 4; ++i)
+                if (v[i] != c.values.front()[i] || (v[i] == 0 && std::signbit(v[i]))) still = false;
+        if (still) continue;
+        start = std::min(start, c.times.front());
+        end = std::max(end, c.times.back());
+    }
+    if (start > end) start = end = 0;
+    poseStart = start;
+    poseEnd = end;
 }
 
 AnimBindingTable::AnimBindingTable(std::vector<AnimBinding>& bindings) : bindings_(bindings) {
@@ -164,6 +183,7 @@ AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const 
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimClipEvent& a, const AnimClipEvent& b) { return a.time < b.time; });
+    clip.FindPoseSpan();
     return clip;
 }
 

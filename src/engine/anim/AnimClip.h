@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -61,6 +62,15 @@ struct AnimClip {
     bool loop = false;
     std::vector<AnimCurve> curves;
     std::vector<AnimClipEvent> events;
+    // Outside poseStart..poseEnd of a pass every curve holds its first or last key (or never
+    // changes), so a pose sampled there equals the one sampled at the edge. A clip with no
+    // changing curve has both at 0. Read finds them; until then they hide nothing.
+    float poseStart = -std::numeric_limits<float>::infinity();
+    float poseEnd = std::numeric_limits<float>::infinity();
+
+    // The clip time whose pose equals the one at t (t itself inside the moving span).
+    double PoseTime(double t) const { return t <= poseStart ? poseStart : t >= poseEnd ? poseEnd : t; }
+    void FindPoseSpan();
 
     // Reads {"length", "loop", "curves": [{"path", "property", "keys": [[t, v], ...]}],
     // "events": [{"time", "function", "string", "float", "int"}]}; bindings are added to

@@ -1,7 +1,9 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SlotList.h"
@@ -350,6 +352,21 @@ void Animator::OpenGate(const AnimLayer& layer, LayerRun& run) {
     run.gateState = run.state;
 }
 
+bool Animator::Steady(const AnimLayer& layer, const LayerRun& run) const {
+    if (run.next >= 0 || run.fresh || !run.open.empty() || run.gateEpoch != epoch_ || run.gateState != run.state)
+        return false;
+    const AnimState& s = layer.states[run.state];
+    if (s.clip < 0) return true;
+    const AnimClip& clip = ctrl_->clips[s.clip];
+    const float rate = StateSpeed(s);
+    if (rate == 0) return true;  // time stands: the same pose, no event
+    if (!(rate > 0)) return false;
+    // Time only grows from here: no event may lie ahead, and the pose must be still from now on.
+    if (clip.loop) return clip.events.empty() && clip.poseStart == clip.poseEnd;
+    if (!clip.events.empty() && !(run.time >= clip.events.back().time)) return false;
+    return clip.poseStart == clip.poseEnd || SampleTime(s, run.time) >= clip.poseEnd;
+}
+
 void Animator::StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t) {
     float duration = t.fixedDuration ? t.duration : t.duration * StateLength(layer.states[run.state]);
     if (duration <= 0) {
@@ -373,20 +390,36 @@ void Animator::CollectEvents(const AnimState& s, double from, double to, bool in
     long first = 0, last = 0;
     // A huge step fires a bounded number of passes.
     if (clip.loop && !LoopPasses(from, to, len, 64, first, last)) return;
-    for (long k = first; k <= last; ++k)
-        for (const AnimClipEvent& e : clip.events) {
+    for (long k = first; k <= last; ++k) {
+        auto after = [&](const AnimClipEvent& e) {
             double at = k * len + e.time;
-            if ((at > from || (inclusive && at >= from)) && at <= to) pendingEvents_.push_back(e.event);
+            return at > from || (inclusive && at >= from);
+        };
+        // Events are in time order: skip those before the span without testing each.
+        auto it = clip.events.begin();
+        if (shortcuts_) it = std::partition_point(clip.events.begin(), clip.events.end(), std::not_fn(after));
+        for (; it != clip.events.end(); ++it) {
+            double at = k * len + it->time;
+            if (after(*it) && at <= to) pendingEvents_.push_back(it->event);
+            else if (shortcuts_ && at > to) break;
         }
+    }
 }
 
 void Animator::Advance(float dt) {
     if (!ctrl_ || !gameObject()) return;
     dt *= speed;
     if (dt < 0) dt = 0;
+    // Every layer steady and its pose written: this frame would make the same pose again.
+    bool still = shortcuts_ && poseWritten_;
     for (size_t l = 0; l < layers_.size(); ++l) {
-        const AnimLayer& layer = ctrl_->layers[l];
         LayerRun& run = layers_[l];
+        if (shortcuts_ && run.steadyEpoch == epoch_) {
+            run.time += dt * run.steadyRate;
+            continue;
+        }
+        still = false;
+        const AnimLayer& layer = ctrl_->layers[l];
         const AnimState& s = layer.states[run.state];
         const bool wasFresh = run.fresh;
         const double prev = run.time;
@@ -406,12 +439,18 @@ void Animator::Advance(float dt) {
             }
             continue;
         }
-        if (!TryTransitions(layer, run, prev, wasFresh)) continue;
+        if (!TryTransitions(layer, run, prev, wasFresh)) {
+            if (shortcuts_ && Steady(layer, run)) {
+                run.steadyEpoch = epoch_;
+                run.steadyRate = StateSpeed(s);
+            }
+            continue;
+        }
         // The state just entered fires its start events now, like the rest of its first frame.
         CollectEvents(layer.states[run.next >= 0 ? run.next : run.state], 0, 0, true);
         run.fresh = false;
     }
-    WritePose();
+    if (!still) WritePose();
     if (pendingEvents_.empty()) return;
     // Receivers may change this animator (even its controller), so they run last on copies.
     std::vector<AnimationEvent> events;
@@ -442,6 +481,11 @@ double Animator::SampleTime(const AnimState& s, double time) const {
     return t;
 }
 
+double Animator::PoseSample(const AnimState& s, double time) const {
+    const double t = SampleTime(s, time);
+    return shortcuts_ && s.clip >= 0 ? ctrl_->clips[s.clip].PoseTime(t) : t;
+}
+
 void Animator::ApplyClip(const AnimState& s, double t, std::vector<AnimValue>& values) const {
     if (s.clip < 0) return;
     const AnimClip& clip = ctrl_->clips[s.clip];
@@ -458,8 +502,8 @@ void Animator::WritePose() {
         const AnimLayer& layer = ctrl_->layers[l];
         const LayerRun& run = layers_[l];
         const bool fading = run.next >= 0;
-        keyScratch_.push_back({run.state, run.next, SampleTime(layer.states[run.state], run.time),
-                               fading ? SampleTime(layer.states[run.next], run.nextTime) : 0.0,
+        keyScratch_.push_back({run.state, run.next, PoseSample(layer.states[run.state], run.time),
+                               fading ? PoseSample(layer.states[run.next], run.nextTime) : 0.0,
                                fading ? Clamp01(run.fadeElapsed / run.fadeDuration) : 0.0f});
     }
     if (shortcuts_ && poseWritten_ && keyScratch_ == poseKey_) return;
@@ -470,8 +514,13 @@ void Animator::WritePose() {
     for (size_t l = 0; l < layers_.size(); ++l) {
         const AnimLayer& layer = ctrl_->layers[l];
         const LayerRun& run = layers_[l];
-        layerA_ = pose_;
         const PoseKey& key = poseKey_[l];
+        const float weight = l == 0 ? 1.0f : Clamp01(layer.weight);
+        if (run.next < 0 && weight >= 1) {
+            ApplyClip(layer.states[run.state], key.time, pose_);  // nothing to mix: straight in
+            continue;
+        }
+        layerA_ = pose_;
         ApplyClip(layer.states[run.state], key.time, layerA_);
         if (run.next >= 0) {
             layerB_ = pose_;
@@ -479,7 +528,6 @@ void Animator::WritePose() {
             const float w = key.fade;
             for (size_t i = 0; i < n; ++i) layerA_[i] = Mix(layerA_[i], layerB_[i], w);
         }
-        const float weight = l == 0 ? 1.0f : Clamp01(layer.weight);
         for (size_t i = 0; i < n; ++i) pose_[i] = weight >= 1 ? layerA_[i] : Mix(pose_[i], layerA_[i], weight);
     }
     for (size_t i = 0; i < n; ++i) {

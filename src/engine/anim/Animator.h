@@ -108,6 +108,11 @@ private:
         std::vector<int> open;
         std::uint64_t gateEpoch = 0;
         int gateState = -1;
+        // Set when nothing of this layer can change while the parameters stay as they are:
+        // no fade, no transition that can start, no event left to fire, a pose that no
+        // longer moves. Such a layer only counts time.
+        std::uint64_t steadyEpoch = 0;
+        float steadyRate = 0;
     };
 
     void Bind();
@@ -120,11 +125,14 @@ private:
     void ConsumeTriggers(const AnimTransition& t);
     bool TryTransitions(const AnimLayer& layer, LayerRun& run, double prevTime, bool fresh);
     void OpenGate(const AnimLayer& layer, LayerRun& run);
+    bool Steady(const AnimLayer& layer, const LayerRun& run) const;
     void SetParam(int i, float value);
     void StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t);
     void CollectEvents(const AnimState& s, double from, double to, bool inclusive);
     // The time of a state's clip a pose shows (looped or held at the end); 0 without a clip.
     double SampleTime(const AnimState& s, double time) const;
+    // SampleTime moved to the edge of the clip's moving span: equal poses get equal keys.
+    double PoseSample(const AnimState& s, double time) const;
     void ApplyClip(const AnimState& s, double sampleTime, std::vector<AnimValue>& values) const;
     void WritePose();
     void Write(Binding& b, const AnimBinding& what, const AnimValue& v);
