@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -128,35 +129,47 @@ struct Drawer {
     // groups and masks left.
     void Draw(uint64_t objectId, RectTransform& rt, Component* const* graphics, uint32_t count, float alpha, bool blocks,
               engine::Rect clip) {
-        bool placed = false;
+        if (count == 0) return;
+        ctx.matrix = rt.LocalToWorld();
+        ctx.object = objectId;
         for (uint32_t k = 0; k < count; ++k) {
             auto* g = static_cast<Graphic*>(graphics[k]);
-            if (!placed) {
-                ctx.matrix = rt.LocalToWorld();
-                ctx.object = objectId;
-                placed = true;
-            }
             ctx.tint = {1, 1, 1, alpha};
             ctx.clip = clip;
-            engine::Rect local = rt.GetRect();
+            const engine::Rect local = rt.GetRect();
             g->Populate(ctx, local);
-            if (g->raycastTarget && blocks) {
-                RaycastTarget& t = system.NewRaycastTarget();
-                if (t.targetId != g->InstanceId()) {
-                    t.target = g;
-                    t.targetId = g->InstanceId();
-                }
-                t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
-                Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
-                for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
-                t.clip = clip;
-                t.camera = camera;
-                t.pass = pass;
-                t.layer = ctx.layer;
-                t.order = ctx.order;
-                t.depth = ctx.depth;
-            }
+            if (g->raycastTarget && blocks) Target(*g, local, clip);
         }
+    }
+
+    void Target(Graphic& g, const engine::Rect& local, const engine::Rect& clip) {
+        RaycastTarget& t = system.NewRaycastTarget(pass, ctx.layer, ctx.order, ctx.depth);
+        if (t.targetId != g.InstanceId()) {
+            t.target = &g;
+            t.targetId = g.InstanceId();
+            t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
+            t.quadLocal.width = -1;  // no rectangle has that width: the quad is worked out below
+        }
+        t.clip = clip;
+        t.camera = camera;
+        // Compared bit for bit, so a kept quad is exactly the one that would be worked out.
+        if (SameBits(t.quadLocal, local) && SameBits(t.quadMatrix, ctx.matrix) && SameProjection(t.quadProjection, ctx.projection))
+            return;
+        t.quadLocal = local;
+        t.quadMatrix = ctx.matrix;
+        t.quadProjection = ctx.projection;
+        const Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
+        for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
+    }
+
+    // For structs of floats alone (no padding).
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    static bool SameProjection(const DrawContext::Projection& a, const DrawContext::Projection& b) {
+        return a.identity == b.identity && SameBits(a.eye, b.eye) && SameBits(a.pixelsPerUnit, b.pixelsPerUnit) &&
+               SameBits(a.center, b.center);
     }
 };
 

@@ -108,7 +108,10 @@ uint64_t Text::SizesStamp() const {
 
 void Text::Populate(DrawContext& ctx, const engine::Rect& rect) {
     if (text.empty()) return;
-    const TextLayout& layout = CurrentLayout();
+    // The rectangle handed in is this object's: its width serves without looking it up again.
+    KeepSettings();
+    const TextLayout& layout = bestFit ? CurrentLayout() : block_.Layout(text, settings_, rect.width, settingsStamp_);
+    if (!ctx.Draws()) return;  // laid out, as a drawn frame would be
     int row = static_cast<int>(alignment) / 3;
     float top = rect.yMax() - (rect.height - layout.size.y) * 0.5f * static_cast<float>(row);
     TextBlock::Draw(ctx, layout, {rect.xMin(), top}, 1.0f, DrawColor(), effects);
