@@ -126,19 +126,34 @@ struct Drawer {
     }
 
     // One object's graphics, with the alpha, hit blocking and clip its ancestors and its own
-    // groups and masks left.
-    void Draw(uint64_t objectId, RectTransform& rt, Component* const* graphics, uint32_t count, float alpha, bool blocks,
-              engine::Rect clip) {
+    // groups and masks left. In a frame nobody sees, the rectangle and the matrix are read
+    // only for graphics that take hits or read them to load what they would draw.
+    void Draw(uint64_t objectId, RectTransform& rt, Component* const* graphics, const uint8_t* unseenReads, uint32_t count,
+              float alpha, bool blocks, engine::Rect clip) {
         if (count == 0) return;
-        ctx.matrix = rt.LocalToWorld();
+        uint8_t reads = Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix;
+        if (!ctx.Draws()) {
+            reads = 0;
+            for (uint32_t k = 0; k < count; ++k)
+                reads |= blocks && static_cast<Graphic*>(graphics[k])->raycastTarget
+                             ? Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix
+                             : unseenReads[k];
+        }
+        if (reads & Graphic::kUnseenReadsMatrix) ctx.matrix = rt.LocalToWorld();
         ctx.object = objectId;
         for (uint32_t k = 0; k < count; ++k) {
             auto* g = static_cast<Graphic*>(graphics[k]);
             ctx.tint = {1, 1, 1, alpha};
             ctx.clip = clip;
-            const engine::Rect local = rt.GetRect();
+            const bool target = g->raycastTarget && blocks;
+            const engine::Rect local = target || (reads & Graphic::kUnseenReadsRect) ? rt.GetRect() : engine::Rect{};
             g->Populate(ctx, local);
-            if (g->raycastTarget && blocks) Target(*g, local, clip);
+            if (!target) continue;
+            if (!(reads & Graphic::kUnseenReadsMatrix)) {  // a graphic before this one turned its hits on
+                ctx.matrix = rt.LocalToWorld();
+                reads |= Graphic::kUnseenReadsMatrix;
+            }
+            Target(*g, local, clip);
         }
     }
 
@@ -194,6 +209,8 @@ void Canvas::AddToPlan(GameObject& o, int parent) {
         for (auto& c : components)
             if ((c->KindBits() & kUiGraphic) && c->IsAlive() && c->Enabled()) {
                 planParts_.push_back(c.get());
+                planUnseenReads_.resize(planParts_.size());
+                planUnseenReads_.back() = static_cast<Graphic*>(c.get())->ReadsWhenUnseen();
                 ++entry.graphics;
             }
     plan_.push_back(entry);
@@ -206,6 +223,7 @@ void Canvas::KnowDrawPlan() {
     if (planKnown_ && planGeneration_ == now) return;
     plan_.clear();
     planParts_.clear();
+    planUnseenReads_.clear();
     AddToPlan(GetGameObject(), -1);
     planStates_.resize(plan_.size());
     planGeneration_ = now;
@@ -232,7 +250,9 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
             }
         }
         planStates_[i] = state;
-        if (e.rect) w.Draw(e.objectId, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
+        if (e.rect)
+            w.Draw(e.objectId, *e.rect, parts + e.modifiers, planUnseenReads_.data() + e.firstPart + e.modifiers, e.graphics,
+                   state.alpha, state.blocks, state.clip);
     }
 }
 
