@@ -25,19 +25,20 @@ class World;
 
 // A part of a draw layer that takes pointer hits, as drawn in the last frame.
 struct RaycastTarget {
+    // First, together: a hit test reads them for every slot, and the rest only for a slot hit.
+    Rect clip{};
+    std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
     Weak<Component> target;
     // The instance id target was set for: ids are never reused, so a slot whose id matches a
     // part holds that part, known without reading the weak handle's shared flag.
     uint64_t targetId = 0;
     // Asked at hit time: whether the part takes a hit at that screen point now (null: always).
     bool (*takesHits)(const Component&, Vec2 screen) = nullptr;
-    std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
     // What screenQuad was worked out from: the part's local rectangle, its local-to-world
     // matrix and the world-to-screen projection. A part that did not move keeps its quad.
     Rect quadLocal{};
     Transform::Matrix quadMatrix{};
     DrawContext::Projection quadProjection{};
-    Rect clip{};
     const Camera* camera = nullptr;    // null for screen-overlay canvases
     // Draw order key, the same as the items'.
     int pass = 0, layer = 0, order = 0;
