@@ -203,14 +203,14 @@ void Canvas::AddToPlan(GameObject& o, int parent) {
     for (auto& c : components)
         if ((c->KindBits() & (kUiCanvasGroup | kUiRectMask)) && c->IsAlive() && c->Enabled()) {
             planParts_.push_back(c.get());
+            planUnseenReads_.push_back(0);
             ++entry.modifiers;
         }
     if (entry.rect)
         for (auto& c : components)
             if ((c->KindBits() & kUiGraphic) && c->IsAlive() && c->Enabled()) {
                 planParts_.push_back(c.get());
-                planUnseenReads_.resize(planParts_.size());
-                planUnseenReads_.back() = static_cast<Graphic*>(c.get())->ReadsWhenUnseen();
+                planUnseenReads_.push_back(static_cast<Graphic*>(c.get())->ReadsWhenUnseen());
                 ++entry.graphics;
             }
     plan_.push_back(entry);

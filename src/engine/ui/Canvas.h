@@ -86,7 +86,7 @@ private:
     void AddToPlan(GameObject& o, int parent);
     std::vector<PlanEntry> plan_;
     std::vector<Component*> planParts_;
-    // Per part, for graphics: what they read when unseen (Graphic::ReadsWhenUnseen).
+    // Per part of planParts_: for a graphic, what it reads when unseen (Graphic::ReadsWhenUnseen).
     std::vector<uint8_t> planUnseenReads_;
     std::vector<PlanState> planStates_;  // per entry, this frame's
     uint64_t planGeneration_ = 0;
