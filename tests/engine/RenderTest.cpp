@@ -244,9 +244,10 @@ TEST(Rendering, CanvasHitsAndDrawsFollowWhatIsSwitchedOnOffOrDestroyed) {
     }
 }
 
-// Hit slots are kept from frame to frame; a move, a change of scale, a mask, a group's
-// blocking, a raycast flag, a swap of order or a new screen size between still frames must
-// show in the next frame's hits, drawn or not.
+// Hit slots are kept from frame to frame, each with the screen quad it worked out while its
+// rectangle, matrix and camera stay the same; a move, a change of size or scale, a moved
+// camera, a mask, a group's blocking, a raycast flag, a swap of order or a new screen size
+// between still frames must show in the next frame's hits, drawn, undrawn or alternating.
 TEST(Rendering, CanvasHitsFollowWhatMovesOrStopsTakingHitsBetweenStillFrames) {
     struct Parts {
         Image* a;
@@ -263,12 +264,31 @@ TEST(Rendering, CanvasHitsFollowWhatMovesOrStopsTakingHitsBetweenStillFrames) {
     const auto none = [](UiWorld&, Parts&) {};
     const Vec2 centre{640, 320}, right{720, 320};
     auto blocks = [](Parts& p, bool on) { p.group->GetComponent<CanvasGroup>()->blocksRaycasts = on; };
+    // The canvas in the world, a hundredth of a unit per canvas unit, seen by a camera whose
+    // 6.4 units fill the screen's 640 pixels: canvas units stay screen pixels until it moves.
+    const auto inTheWorld = [](UiWorld& ui, Parts&) {
+        Camera* camera = ui.world.CreateObject("Camera")->AddComponent<Camera>();
+        camera->GetTransform().SetPosition({0, 0, -10});
+        camera->orthographicSize = 3.2f;
+        auto* canvas = ui.canvas->GetComponent<Canvas>();
+        canvas->renderMode = CanvasRenderMode::WorldSpace;
+        canvas->worldCamera = camera;
+        ui.canvas->GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+    };
     const Case cases[] = {
         {"nothing", none, none, centre, {"b", "a", "panel"}},
         {"graphic moved", none, [](UiWorld&, Parts& p) { p.b->Rect()->SetAnchoredPosition({400, 0}); }, centre, {"a", "panel"}},
         {"parent moved", none, [](UiWorld&, Parts& p) { p.group->GetRectTransform()->SetAnchoredPosition({500, 0}); }, centre,
          {"panel"}},
         {"parent scaled", none, [](UiWorld&, Parts& p) { p.group->GetTransform().SetLocalScale({0.25f, 0.25f, 1}); }, right,
+         {"panel"}},
+        // The same matrix (its pivot stays put) with a larger rectangle.
+        {"graphic grown", none, [](UiWorld&, Parts& p) { p.b->Rect()->SetSizeDelta({250, 250}); }, right, {"b", "a", "panel"}},
+        {"graphic shrunk", none, [](UiWorld&, Parts& p) { p.a->Rect()->SetSizeDelta({20, 20}); }, right, {"panel"}},
+        {"in the world, still", inTheWorld, none, right, {"a", "panel"}},
+        // The canvas does not move, only what sees it: 1.2 units are 120 canvas units.
+        {"in the world, camera moved", inTheWorld,
+         [](UiWorld& ui, Parts&) { ui.world.FindObjectsOfType<Camera>()[0]->GetTransform().SetPosition({1.2f, 0, -10}); }, centre,
          {"panel"}},
         {"raycast flag off", none, [](UiWorld&, Parts& p) { p.a->raycastTarget = false; }, centre, {"b", "panel"}},
         {"raycast flag on", [](UiWorld&, Parts& p) { p.a->raycastTarget = false; },
@@ -283,12 +303,15 @@ TEST(Rendering, CanvasHitsFollowWhatMovesOrStopsTakingHitsBetweenStillFrames) {
         {"screen resized", none, [](UiWorld& ui, Parts&) { RenderSystem::Of(ui.world).SetScreenSize({640, 320}); }, centre,
          {}},
     };
-    for (const bool drawn : {true, false}) {
+    enum class Drawing { Always, Never, EveryOtherFrame };
+    for (const Drawing drawing : {Drawing::Always, Drawing::Never, Drawing::EveryOtherFrame}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (drawn ? ", drawn" : ", undrawn"));
+            const char* mode = drawing == Drawing::Always ? ", drawn" : drawing == Drawing::Never ? ", undrawn" : ", alternating";
+            SCOPED_TRACE(std::string(c.name) + mode);
             UiWorld ui;
             RenderSystem& rs = RenderSystem::Of(ui.world);
-            if (!drawn) rs.DrawOnlyWhen([] { return false; });
+            if (drawing == Drawing::Never) rs.DrawOnlyWhen([] { return false; });
+            if (drawing == Drawing::EveryOtherFrame) rs.DrawOnlyWhen([frame = 0]() mutable { return frame++ % 2 == 0; });
             GameObject* panel = ui.Picture("panel", {0, 0}, {300, 300})->gameObject();
             Parts parts{nullptr, nullptr, ui.Box("group", {0, 0}, {300, 300}, panel)};
             parts.group->AddComponent<CanvasGroup>();

@@ -57,6 +57,34 @@ TEST(UndrawnFrames, MakeNoItemsYetKeepHitsLayoutsAndLoads) {
     EXPECT_GT(fonts.MissingGlyphs(), missingBefore) << "the text was laid out";
 }
 
+// Parts that take no hits are not placed on an unseen frame, yet still load: a picture looks
+// for its file, and a text is laid out for its own rectangle (the layout kept is the one a
+// drawn frame asks for, so asking again lays nothing out), wrapped or fitted.
+TEST(UndrawnFrames, PartsThatTakeNoHitsStillLoadAndLayOutForTheirRectangle) {
+    for (const bool bestFit : {false, true}) {
+        SCOPED_TRACE(bestFit ? "fitted" : "wrapped");
+        LogCapture log;
+        const std::string missing = std::string("art/ui/undrawn-no-hits-") + (bestFit ? "fitted" : "wrapped") + ".png";
+        Screen s(missing);
+        s.broken->raycastTarget = false;
+        s.label->raycastTarget = false;
+        s.label->text = "\xE6\x97\xA5 \xE6\x97\xA5 \xE6\x97\xA5 \xE6\x97\xA5 \xE6\x97\xA5 \xE6\x97\xA5";  // wraps in 300
+        s.label->fontSize = 60;
+        s.label->bestFit = bestFit;
+        FontLibrary& fonts = FontLibrary::Of(s.world);
+        RenderSystem& render = RenderSystem::Of(s.world);
+        render.DrawOnlyWhen([] { return false; });
+        s.Step(2);
+        EXPECT_TRUE(log.Contains(missing, LogLevel::Error)) << "the picture was looked for";
+        EXPECT_EQ(render.Raycast({640, 120}), nullptr) << "where the picture stands, nothing takes hits";
+        const long long laidOut = fonts.MissingGlyphs();
+        const TextLayout& layout = s.label->CurrentLayout();
+        EXPECT_EQ(fonts.MissingGlyphs(), laidOut) << "the unseen frame laid the text out for its rectangle";
+        EXPECT_GT(layout.size.y, 0);
+        EXPECT_LE(layout.size.x, 300.5f);
+    }
+}
+
 TEST(UndrawnFrames, AFrameDueAPictureMatchesAWorldThatDrewEveryFrame) {
     Screen undrawn, drawn;
     int frame = 0;

@@ -105,9 +105,21 @@ const std::vector<Camera*>& RenderSystem::EnabledCameras() {
     return liveCameras_;
 }
 
-RaycastTarget& RenderSystem::NewRaycastTarget() {
-    if (raycastUsed_ == raycast_.size()) raycast_.emplace_back();
-    return raycast_[raycastUsed_++];
+RaycastTarget& RenderSystem::NewRaycastTarget(int pass, int layer, int order, float depth) {
+    if (raycastUsed_ == raycast_.size()) {
+        raycast_.emplace_back();
+        raycastKeysMoved_ = true;
+    }
+    RaycastTarget& t = raycast_[raycastUsed_++];
+    // Compared as they are set, so a still frame reads no slot a second time.
+    if (t.pass != pass || t.layer != layer || t.order != order || !(t.depth == depth)) {
+        t.pass = pass;
+        t.layer = layer;
+        t.order = order;
+        t.depth = depth;
+        raycastKeysMoved_ = true;
+    }
+    return t;
 }
 
 const std::vector<DrawLayer*>& RenderSystem::LiveLayers() {
@@ -183,23 +195,19 @@ void RenderSystem::Build() {
         }
         raycastUsed_ = mainTargets;
     }
-    raycast_.resize(raycastUsed_);
+    if (raycastUsed_ != raycast_.size()) {
+        raycast_.resize(raycastUsed_);
+        raycastKeysMoved_ = true;
+    }
     // Slots are filled in the order parts were added, so a stable sort by draw key gives the
     // hit order. The slots themselves stay put: a still frame keeps every target as it was.
-    bool same = raycastKeys_.size() == raycast_.size();
-    raycastKeys_.resize(raycast_.size());
-    for (size_t i = 0; i < raycast_.size(); ++i) {
-        const RaycastTarget& t = raycast_[i];
-        const TargetKey key{t.pass, t.layer, t.order, t.depth};
-        same = same && raycastKeys_[i] == key;
-        raycastKeys_[i] = key;
-    }
-    if (same) return;
+    if (!raycastKeysMoved_) return;
+    raycastKeysMoved_ = false;
     raycastOrder_.resize(raycast_.size());
     for (size_t i = 0; i < raycastOrder_.size(); ++i) raycastOrder_[i] = static_cast<uint32_t>(i);
     auto slotBefore = [this](uint32_t a, uint32_t b) {
-        const TargetKey& x = raycastKeys_[a];
-        const TargetKey& y = raycastKeys_[b];
+        const RaycastTarget& x = raycast_[a];
+        const RaycastTarget& y = raycast_[b];
         if (x.pass != y.pass) return x.pass < y.pass;
         return DrawsBefore(x, y);
     };

@@ -25,14 +25,20 @@ class World;
 
 // A part of a draw layer that takes pointer hits, as drawn in the last frame.
 struct RaycastTarget {
+    // First, together: a hit test reads them for every slot, and the rest only for a slot hit.
+    Rect clip{};
+    std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
     Weak<Component> target;
     // The instance id target was set for: ids are never reused, so a slot whose id matches a
     // part holds that part, known without reading the weak handle's shared flag.
     uint64_t targetId = 0;
     // Asked at hit time: whether the part takes a hit at that screen point now (null: always).
     bool (*takesHits)(const Component&, Vec2 screen) = nullptr;
-    std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
-    Rect clip{};
+    // What screenQuad was worked out from: the part's local rectangle, its local-to-world
+    // matrix and the world-to-screen projection. A part that did not move keeps its quad.
+    Rect quadLocal{};
+    Transform::Matrix quadMatrix{};
+    DrawContext::Projection quadProjection{};
     const Camera* camera = nullptr;    // null for screen-overlay canvases
     // Draw order key, the same as the items'.
     int pass = 0, layer = 0, order = 0;
@@ -114,9 +120,10 @@ public:
     void CamerasChanged() { camerasChanged_ = true; }
     // Enabled, live cameras in lookup order.
     const std::vector<Camera*>& EnabledCameras();
-    // A part that takes hits, to fill in: slots are kept from the last frame, so a target
-    // that is the same as last frame's is not set again (setting one costs a shared count).
-    RaycastTarget& NewRaycastTarget();
+    // A part that takes hits at that draw order key, to fill in: slots are kept from the last
+    // frame, so a target that is the same as last frame's is not set again (setting one costs
+    // a shared count), and the hit order is sorted again only when a slot's key moved.
+    RaycastTarget& NewRaycastTarget(int pass, int layer, int order, float depth);
 
 private:
     void Collect(DrawList& list, Camera* camera, int pass, const std::vector<DrawLayer*>& layers);
@@ -147,12 +154,7 @@ private:
     // raycastOrder_ lists the slots in draw order, found again only when a key moved.
     std::vector<RaycastTarget> raycast_;
     size_t raycastUsed_ = 0;  // slots of raycast_ filled this frame
-    struct TargetKey {
-        int pass, layer, order;
-        float depth;
-        bool operator==(const TargetKey&) const = default;
-    };
-    std::vector<TargetKey> raycastKeys_;
+    bool raycastKeysMoved_ = true;  // since raycastOrder_ was made
     std::vector<uint32_t> raycastOrder_;
     // Draw-order key of one item; index (from the span's first item) keeps equal keys in
     // the order they were added.

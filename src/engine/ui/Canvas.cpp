@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -125,38 +126,65 @@ struct Drawer {
     }
 
     // One object's graphics, with the alpha, hit blocking and clip its ancestors and its own
-    // groups and masks left.
-    void Draw(uint64_t objectId, RectTransform& rt, Component* const* graphics, uint32_t count, float alpha, bool blocks,
-              engine::Rect clip) {
-        bool placed = false;
+    // groups and masks left. In a frame nobody sees, the rectangle and the matrix are read
+    // only for graphics that take hits or read them to load what they would draw.
+    void Draw(uint64_t objectId, RectTransform& rt, Component* const* graphics, const uint8_t* unseenReads, uint32_t count,
+              float alpha, bool blocks, engine::Rect clip) {
+        if (count == 0) return;
+        uint8_t reads = Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix;
+        if (!ctx.Draws()) {
+            reads = 0;
+            for (uint32_t k = 0; k < count; ++k)
+                reads |= blocks && static_cast<Graphic*>(graphics[k])->raycastTarget
+                             ? Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix
+                             : unseenReads[k];
+        }
+        if (reads & Graphic::kUnseenReadsMatrix) ctx.matrix = rt.LocalToWorld();
+        ctx.object = objectId;
         for (uint32_t k = 0; k < count; ++k) {
             auto* g = static_cast<Graphic*>(graphics[k]);
-            if (!placed) {
-                ctx.matrix = rt.LocalToWorld();
-                ctx.object = objectId;
-                placed = true;
-            }
             ctx.tint = {1, 1, 1, alpha};
             ctx.clip = clip;
-            engine::Rect local = rt.GetRect();
+            const bool target = g->raycastTarget && blocks;
+            const engine::Rect local = target || (reads & Graphic::kUnseenReadsRect) ? rt.GetRect() : engine::Rect{};
             g->Populate(ctx, local);
-            if (g->raycastTarget && blocks) {
-                RaycastTarget& t = system.NewRaycastTarget();
-                if (t.targetId != g->InstanceId()) {
-                    t.target = g;
-                    t.targetId = g->InstanceId();
-                }
-                t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
-                Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
-                for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
-                t.clip = clip;
-                t.camera = camera;
-                t.pass = pass;
-                t.layer = ctx.layer;
-                t.order = ctx.order;
-                t.depth = ctx.depth;
+            if (!target) continue;
+            if (!(reads & Graphic::kUnseenReadsMatrix)) {  // a graphic before this one turned its hits on
+                ctx.matrix = rt.LocalToWorld();
+                reads |= Graphic::kUnseenReadsMatrix;
             }
+            Target(*g, local, clip);
         }
+    }
+
+    void Target(Graphic& g, const engine::Rect& local, const engine::Rect& clip) {
+        RaycastTarget& t = system.NewRaycastTarget(pass, ctx.layer, ctx.order, ctx.depth);
+        if (t.targetId != g.InstanceId()) {
+            t.target = &g;
+            t.targetId = g.InstanceId();
+            t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
+            t.quadLocal.width = -1;  // no rectangle has that width: the quad is worked out below
+        }
+        t.clip = clip;
+        t.camera = camera;
+        // Compared bit for bit, so a kept quad is exactly the one that would be worked out.
+        if (SameBits(t.quadLocal, local) && SameBits(t.quadMatrix, ctx.matrix) && SameProjection(t.quadProjection, ctx.projection))
+            return;
+        t.quadLocal = local;
+        t.quadMatrix = ctx.matrix;
+        t.quadProjection = ctx.projection;
+        const Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
+        for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
+    }
+
+    // For structs of floats alone (no padding).
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    static bool SameProjection(const DrawContext::Projection& a, const DrawContext::Projection& b) {
+        return a.identity == b.identity && SameBits(a.eye, b.eye) && SameBits(a.pixelsPerUnit, b.pixelsPerUnit) &&
+               SameBits(a.center, b.center);
     }
 };
 
@@ -175,12 +203,14 @@ void Canvas::AddToPlan(GameObject& o, int parent) {
     for (auto& c : components)
         if ((c->KindBits() & (kUiCanvasGroup | kUiRectMask)) && c->IsAlive() && c->Enabled()) {
             planParts_.push_back(c.get());
+            planUnseenReads_.push_back(0);
             ++entry.modifiers;
         }
     if (entry.rect)
         for (auto& c : components)
             if ((c->KindBits() & kUiGraphic) && c->IsAlive() && c->Enabled()) {
                 planParts_.push_back(c.get());
+                planUnseenReads_.push_back(static_cast<Graphic*>(c.get())->ReadsWhenUnseen());
                 ++entry.graphics;
             }
     plan_.push_back(entry);
@@ -193,6 +223,7 @@ void Canvas::KnowDrawPlan() {
     if (planKnown_ && planGeneration_ == now) return;
     plan_.clear();
     planParts_.clear();
+    planUnseenReads_.clear();
     AddToPlan(GetGameObject(), -1);
     planStates_.resize(plan_.size());
     planGeneration_ = now;
@@ -219,7 +250,9 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
             }
         }
         planStates_[i] = state;
-        if (e.rect) w.Draw(e.objectId, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
+        if (e.rect)
+            w.Draw(e.objectId, *e.rect, parts + e.modifiers, planUnseenReads_.data() + e.firstPart + e.modifiers, e.graphics,
+                   state.alpha, state.blocks, state.clip);
     }
 }
 

@@ -86,6 +86,8 @@ private:
     void AddToPlan(GameObject& o, int parent);
     std::vector<PlanEntry> plan_;
     std::vector<Component*> planParts_;
+    // Per part of planParts_: for a graphic, what it reads when unseen (Graphic::ReadsWhenUnseen).
+    std::vector<uint8_t> planUnseenReads_;
     std::vector<PlanState> planStates_;  // per entry, this frame's
     uint64_t planGeneration_ = 0;
     bool planKnown_ = false;

@@ -74,6 +74,11 @@ public:
 
     // Adds the graphic's items; the context's matrix is the rectangle's local-to-world.
     virtual void Populate(DrawContext& context, const engine::Rect& rect) = 0;
+    // What Populate reads in a frame nobody sees (the context draws nothing), the same for
+    // every graphic of a type: the canvas works out only that, unless the graphic takes hits.
+    // By default the rectangle and the matrix, as in a drawn frame.
+    enum UnseenReads : uint8_t { kUnseenReadsRect = 1u << 0, kUnseenReadsMatrix = 1u << 1 };
+    virtual uint8_t ReadsWhenUnseen() const { return kUnseenReadsRect | kUnseenReadsMatrix; }
     // Whether pointer hits at that screen point stop at this graphic.
     bool TakesHitAt(Vec2 screen) const;
     // Whether a screen hit at this local point counts (images may refine it).

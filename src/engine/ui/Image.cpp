@@ -44,6 +44,11 @@ uint64_t Image::SizesStamp() const {
 }
 
 void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
+    // An unseen frame only resolves, so it loads what a drawn one would.
+    if (!ctx.Draws()) {
+        if (!sprite.Empty()) Resolved();
+        return;
+    }
     Color c = DrawColor();
     if (sprite.Empty()) {
         if (type == Type::Filled) {
@@ -55,7 +60,6 @@ void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
         return;
     }
     const ResolvedSprite& rs = Resolved();
-    if (!ctx.Draws()) return;  // resolved, so an unseen frame loads what a drawn one would
     if (rs.placeholder) {
         ctx.AddSprite(rs, rect, c);
         return;
@@ -249,6 +253,9 @@ void RawImage::Populate(DrawContext& ctx, const engine::Rect& rect) {
         textureId_ = TextureCache::Of(GetWorld()).Load(texture);
         loadedFor_ = texture;
     }
+    // Loaded; what follows adds items, and reports nothing a drawn frame would not: a
+    // texture that failed draws as a placeholder, which is not reported.
+    if (!ctx.Draws()) return;
     rs.texture = textureId_;
     const auto& tex = TextureCache::Of(GetWorld()).Get(rs.texture);
     if (texture.empty()) {

@@ -31,6 +31,8 @@ public:
     Vec2 SpriteSize() const;  // canvas units
 
     void Populate(DrawContext& ctx, const engine::Rect& rect) override;
+    // Unseen, it only resolves its sprite.
+    uint8_t ReadsWhenUnseen() const override { return 0; }
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
     float FlexibleSize(int /*axis*/) const override { return -1; }
@@ -62,6 +64,8 @@ public:
     engine::Rect uvRect{0, 0, 1, 1};
 
     void Populate(DrawContext& ctx, const engine::Rect& rect) override;
+    // Unseen, it only loads its texture.
+    uint8_t ReadsWhenUnseen() const override { return 0; }
 
 private:
     std::string loadedFor_;

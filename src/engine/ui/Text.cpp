@@ -64,15 +64,17 @@ int Text::FitSize(float width, float height) {
 }
 
 const TextLayout& Text::CurrentLayout() {
-    KeepSettings();
-    if (!bestFit) return block_.Layout(text, settings_, Width(), settingsStamp_);
     auto* rt = Rect();
-    const float width = rt ? rt->GetRect().width : 0;
-    const float height = rt ? rt->GetRect().height : 0;
+    return LayoutIn(rt ? rt->GetRect() : engine::Rect{});
+}
+
+const TextLayout& Text::LayoutIn(const engine::Rect& rect) {
+    KeepSettings();
+    if (!bestFit) return block_.Layout(text, settings_, rect.width, settingsStamp_);
     fittedSettings_ = settings_;
-    fittedSettings_.size = FitSize(width, height);
+    fittedSettings_.size = FitSize(rect.width, rect.height);
     // No stamp: the fitted size moves with the rectangle, not only with the fields.
-    return block_.Layout(text, fittedSettings_, width);
+    return block_.Layout(text, fittedSettings_, rect.width);
 }
 
 int Text::DrawnFontSize() {
@@ -108,7 +110,9 @@ uint64_t Text::SizesStamp() const {
 
 void Text::Populate(DrawContext& ctx, const engine::Rect& rect) {
     if (text.empty()) return;
-    const TextLayout& layout = CurrentLayout();
+    // The rectangle handed in is this object's: it serves without looking it up again.
+    const TextLayout& layout = LayoutIn(rect);
+    if (!ctx.Draws()) return;  // laid out, as a drawn frame would be
     int row = static_cast<int>(alignment) / 3;
     float top = rect.yMax() - (rect.height - layout.size.y) * 0.5f * static_cast<float>(row);
     TextBlock::Draw(ctx, layout, {rect.xMin(), top}, 1.0f, DrawColor(), effects);

@@ -39,6 +39,8 @@ public:
     int DrawnFontSize();
 
     void Populate(DrawContext& ctx, const engine::Rect& rect) override;
+    // Unseen, it lays itself out for its rectangle.
+    uint8_t ReadsWhenUnseen() const override { return kUnseenReadsRect; }
     float MinSize(int /*axis*/) const override { return 0; }
     float PreferredSize(int axis) const override;
     float FlexibleSize(int /*axis*/) const override { return -1; }
@@ -53,6 +55,8 @@ private:
     };
     mutable KeyStamp<SizesKey> sizesStamp_;
     float Width() const;
+    // The laid-out text for this rectangle (its own).
+    const TextLayout& LayoutIn(const engine::Rect& rect);
     // Settings() as of the last change to the fields, and a stamp that moves with them, so
     // the kept layouts (asked for several times a frame) are checked without copying them.
     void KeepSettings();
