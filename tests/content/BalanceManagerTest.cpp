@@ -107,7 +107,9 @@ TEST(BalanceParameter, TextForms) {
         bool b;
         float f;
     } cases[] = {{"False", false, 0}, {"F", false, 0},  {"", false, 0},        {" ", false, 0},       {"0", true, 0},
-                 {"no", true, 0},     {"yes", true, 0}, {"1,5", true, 1.5f},   {"1.234,5", true, 1234.5f}, {"-2,5", true, -2.5f}};
+                 {"no", true, 0},     {"yes", true, 0}, {"1,5", true, 1.5f},   {"1.234,5", true, 1234.5f}, {"-2,5", true, -2.5f},
+                 {"FALSE", false, 0}, {"fAlSe", false, 0}, {"f", false, 0},   {"false ", true, 0},   {"fals", true, 0},
+                 {"ff", true, 0},     {"falsey", true, 0}};
     for (auto& c : cases) {
         BalanceParameter p("n", c.text);
         EXPECT_EQ(p.ValueB(), c.b) << c.text;
