@@ -264,6 +264,29 @@ TEST_F(MechanicBalanceTest, TheResetReadsEveryLayerFromTheCurrentMechanic) {
     EXPECT_EQ(manager->GetValueFloat("Ratio", -1), values->Ratio);
 }
 
+TEST_F(BalanceFixture, EveryGetterReadsTheParameterAsItStandsNow) {
+    auto& parameters = fake.BalanceParameters();
+    parameters["speed"] = std::make_shared<BalanceParameter>("speed", "2");
+    parameters["empty"] = nullptr;  // a slot without a parameter counts as missing
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("empty", 9), 9.0f);
+    EXPECT_TRUE(manager->GetValueBool("empty", true));
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("empty", "chef", nullptr), 0.0f);
+    std::shared_ptr<BalanceParameter> found;
+    EXPECT_FALSE(manager->TryGetParameter("empty", found));
+
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 2.0f);
+    // Edited in place, then replaced by a new parameter, then removed: each read sees the change.
+    parameters["speed"]->value = "false";
+    EXPECT_FALSE(manager->GetValueBool("speed", true));
+    parameters["speed"] = std::make_shared<BalanceParameter>("speed", "5");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 5.0f);
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("speed", "chef", nullptr), 5.0f);
+    EXPECT_TRUE(manager->GetValueBool("speed", false));
+    parameters.erase("speed");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 1), 1.0f);
+    EXPECT_FALSE(manager->GetValueBool("speed", false));
+}
+
 TEST_F(BalanceFixture, WithoutAMechanicNothingIsFound) {
     MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
     std::shared_ptr<BalanceParameter> p;
