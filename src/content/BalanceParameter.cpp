@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "core/StringExtension.h"
 
@@ -18,9 +19,13 @@ float BalanceParameter::ValueF() const {
 
 bool BalanceParameter::ValueB() const {
     if (value.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return false;
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower != "false" && lower != "f";
+    // Asked every frame: the text is compared in any case without a lowered copy.
+    const auto is = [this](std::string_view lowerWord) {
+        return value.size() == lowerWord.size() &&
+               std::equal(value.begin(), value.end(), lowerWord.begin(),
+                          [](unsigned char c, char w) { return static_cast<char>(std::tolower(c)) == w; });
+    };
+    return !is("false") && !is("f");
 }
 
 }  // namespace Root

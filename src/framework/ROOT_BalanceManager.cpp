@@ -86,8 +86,8 @@ const BalanceParameterModifier* ROOT_BalanceManager::LevelModifier(const std::st
 }
 
 float ROOT_BalanceManager::GetValueFloat(const std::string& paramName, float defaultValue) {
-    std::shared_ptr<BalanceParameter> parameter;
-    float v = TryGetParameter(paramName, parameter) ? parameter->ValueF() : defaultValue;
+    const BalanceParameter* parameter = Parameter(paramName);
+    float v = parameter ? parameter->ValueF() : defaultValue;
     if (const BalanceParameterModifier* m = LevelModifier(paramName, "")) v = m->ApplyBalanceParameterModifier(v);
     for (auto& m : _temporaryModifiers)
         if (m->Param() == paramName && m->Target().empty()) v = m->ApplyBalanceParameterModifier(v);
@@ -103,14 +103,14 @@ int ROOT_BalanceManager::GetValueInt(const std::string& paramName, int defaultVa
 }
 
 bool ROOT_BalanceManager::GetValueBool(const std::string& paramName, bool defaultValue) {
-    std::shared_ptr<BalanceParameter> parameter;
-    return TryGetParameter(paramName, parameter) ? parameter->ValueB() : defaultValue;
+    const BalanceParameter* parameter = Parameter(paramName);
+    return parameter ? parameter->ValueB() : defaultValue;
 }
 
 float ROOT_BalanceManager::GetValueForObject(const std::string& paramName, const std::string& objectName,
                                              const BalanceParameterModifier* additionalBalanceParameterModifier) {
-    std::shared_ptr<BalanceParameter> parameter;
-    float v = TryGetParameter(paramName, parameter) ? parameter->ValueF() : 0.0f;
+    const BalanceParameter* parameter = Parameter(paramName);
+    float v = parameter ? parameter->ValueF() : 0.0f;
     if (const BalanceParameterModifier* m = LevelModifier(paramName, objectName)) v = m->ApplyBalanceParameterModifier(v);
     v = ApplyTemporaryModifiers(paramName, objectName, v);
     if (additionalBalanceParameterModifier) v = additionalBalanceParameterModifier->ApplyBalanceParameterModifier(v);
@@ -167,6 +167,14 @@ bool ROOT_BalanceManager::TryGetParameter(const std::string& parameterName,
     if (it == parameters.end() || !it->second) return false;
     balanceParameter = it->second;
     return true;
+}
+
+const BalanceParameter* ROOT_BalanceManager::Parameter(const std::string& parameterName) {
+    Mechanics::IBalanceManager* balance = MechanicBalance();
+    if (!balance) return nullptr;
+    const auto& parameters = balance->BalanceParameters();
+    auto it = parameters.find(parameterName);
+    return it == parameters.end() ? nullptr : it->second.get();
 }
 
 Root::Difficulty ROOT_BalanceManager::Difficulty() const {

@@ -66,6 +66,9 @@ public:
 
 private:
     static Mechanics::IBalanceManager* MechanicBalance();
+    // TryGetParameter for the getters asked every frame: the parameter is read in place, its
+    // shared count untouched. Null without a connected mechanic or such a parameter.
+    static const BalanceParameter* Parameter(const std::string& parameterName);
     const BalanceParameterModifier* LevelModifier(const std::string& paramName, const std::string& target) const;
 
     std::vector<std::shared_ptr<BalanceParameterModifier>> _temporaryModifiers;

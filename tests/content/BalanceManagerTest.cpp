@@ -107,7 +107,9 @@ TEST(BalanceParameter, TextForms) {
         bool b;
         float f;
     } cases[] = {{"False", false, 0}, {"F", false, 0},  {"", false, 0},        {" ", false, 0},       {"0", true, 0},
-                 {"no", true, 0},     {"yes", true, 0}, {"1,5", true, 1.5f},   {"1.234,5", true, 1234.5f}, {"-2,5", true, -2.5f}};
+                 {"no", true, 0},     {"yes", true, 0}, {"1,5", true, 1.5f},   {"1.234,5", true, 1234.5f}, {"-2,5", true, -2.5f},
+                 {"FALSE", false, 0}, {"fAlSe", false, 0}, {"f", false, 0},   {"false ", true, 0},   {"fals", true, 0},
+                 {"ff", true, 0},     {"falsey", true, 0}};
     for (auto& c : cases) {
         BalanceParameter p("n", c.text);
         EXPECT_EQ(p.ValueB(), c.b) << c.text;
@@ -260,6 +262,29 @@ TEST_F(MechanicBalanceTest, TheResetReadsEveryLayerFromTheCurrentMechanic) {
     }
     // A default written as text reads back as the very same float.
     EXPECT_EQ(manager->GetValueFloat("Ratio", -1), values->Ratio);
+}
+
+TEST_F(BalanceFixture, EveryGetterReadsTheParameterAsItStandsNow) {
+    auto& parameters = fake.BalanceParameters();
+    parameters["speed"] = std::make_shared<BalanceParameter>("speed", "2");
+    parameters["empty"] = nullptr;  // a slot without a parameter counts as missing
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("empty", 9), 9.0f);
+    EXPECT_TRUE(manager->GetValueBool("empty", true));
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("empty", "chef", nullptr), 0.0f);
+    std::shared_ptr<BalanceParameter> found;
+    EXPECT_FALSE(manager->TryGetParameter("empty", found));
+
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 2.0f);
+    // Edited in place, then replaced by a new parameter, then removed: each read sees the change.
+    parameters["speed"]->value = "false";
+    EXPECT_FALSE(manager->GetValueBool("speed", true));
+    parameters["speed"] = std::make_shared<BalanceParameter>("speed", "5");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 5.0f);
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("speed", "chef", nullptr), 5.0f);
+    EXPECT_TRUE(manager->GetValueBool("speed", false));
+    parameters.erase("speed");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 1), 1.0f);
+    EXPECT_FALSE(manager->GetValueBool("speed", false));
 }
 
 TEST_F(BalanceFixture, WithoutAMechanicNothingIsFound) {

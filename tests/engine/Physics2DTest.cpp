@@ -104,6 +104,49 @@ TEST_F(PhysicsFixture, CastsHitInDistanceOrder) {
     EXPECT_FLOAT_EQ(physics.CircleCast({3, 0}, 0.1f, {1, 0}).distance, 0.0f);
 }
 
+TEST_F(PhysicsFixture, FilteredCastGivesTheFirstAcceptedHitOfTheFullOrder) {
+    Make<BoxCollider2D>("Near", {3, 0});
+    Make<BoxCollider2D>("Twin", {6, 0});
+    Make<BoxCollider2D>("Twin", {9, 0});
+    Make<BoxCollider2D>("Twin", {6, 0});  // the same distance as the first twin, made later
+    Make<CircleCollider2D>("Masked", {4.5f, 0}, 4)->radius = 0.2f;
+    const auto named = [](std::string name) {
+        return [name](const Collider2D& c) { return c.gameObject()->Name() == name; };
+    };
+    const auto first = [&](Vec2 origin, float radius, uint32_t mask, const std::function<bool(const Collider2D&)>& keep) {
+        const RaycastHit2D hit = physics.CircleCastFirst(origin, radius, {1, 0}, Physics2D::kInfinity, mask, keep);
+        // The same as reading the full list until keep accepts a hit.
+        const std::vector<RaycastHit2D> all = physics.CircleCastAll(origin, radius, {1, 0}, Physics2D::kInfinity, mask);
+        const RaycastHit2D* listed = nullptr;
+        for (const RaycastHit2D& h : all)
+            if (keep(*h.collider)) {
+                listed = &h;
+                break;
+            }
+        EXPECT_EQ(hit.collider, listed ? listed->collider : nullptr);
+        if (listed) {
+            EXPECT_FLOAT_EQ(hit.distance, listed->distance);
+        }
+        return hit;
+    };
+
+    // A nearer refused collider does not hide a farther accepted one; of equal hits the older wins.
+    const RaycastHit2D twin = first({0, 0}, 0.1f, Physics2D::kAllLayers, named("Twin"));
+    ASSERT_TRUE(twin);
+    EXPECT_NEAR(twin.distance, 5.4f, 1e-4);
+    EXPECT_EQ(twin.collider, physics.RaycastAll({0, 0}, {1, 0})[2].collider);
+    EXPECT_TRUE(first({0, 0}, 0.1f, Physics2D::kAllLayers, named("Masked")));
+    EXPECT_FALSE(first({0, 0}, 0.1f, ~Physics2D::LayerBit(4), named("Masked")));
+    EXPECT_FALSE(first({0, 0}, 0.1f, Physics2D::kAllLayers, named("Nobody")));
+    // Past every collider, nothing is hit.
+    EXPECT_FALSE(first({20, 0}, 0.1f, Physics2D::kAllLayers, [](const Collider2D&) { return true; }));
+    // A circle as wide as the scene starts inside every collider: all at distance 0, the oldest first.
+    const RaycastHit2D wide = first({0, 0}, 1.0e7f, Physics2D::kAllLayers, named("Twin"));
+    ASSERT_TRUE(wide);
+    EXPECT_FLOAT_EQ(wide.distance, 0.0f);
+    EXPECT_FLOAT_EQ(wide.collider->GetTransform().Position().x, 6.0f);
+}
+
 TEST_F(PhysicsFixture, DisabledCollidersAndInactiveObjectsAreNotFound) {
     auto* a = Make<BoxCollider2D>("A", {0, 0});
     auto* b = Make<BoxCollider2D>("B", {0, 0});

@@ -201,15 +201,20 @@ std::vector<Collider2D*> Physics2D::Overlaps(Vec2 center, float radius, uint32_t
     return out;
 }
 
-std::vector<RaycastHit2D> Physics2D::Casts(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t mask, bool firstOnly) {
+std::vector<RaycastHit2D> Physics2D::Casts(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t mask, bool firstOnly,
+                                          const std::function<bool(const Collider2D&)>& keep) {
     Refresh();
     std::vector<std::pair<uint64_t, RaycastHit2D>> hits;
     float len = direction.Length();
     if (len <= 0) return {};
     Vec2 dir = direction / len;
+    const auto before = [](const std::pair<uint64_t, RaycastHit2D>& a, const std::pair<uint64_t, RaycastHit2D>& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
+    };
     // Rays are few per frame: every collider's bounds are checked before its outline.
     for (const Entry& e : entries_) {
         if (!(e.layerBit & mask) || !e.collider->IsAlive()) continue;
+        if (keep && !keep(*e.collider)) continue;
         const Rect& b = e.shape.bounds;
         Rect grown{b.x - radius, b.y - radius, b.width + 2 * radius, b.height + 2 * radius};
         float t0 = 0, t1 = distance;
@@ -227,17 +232,18 @@ std::vector<RaycastHit2D> Physics2D::Casts(Vec2 origin, float radius, Vec2 direc
             miss = t0 > t1;
         }
         if (miss) continue;
-        if (auto h = e.shape.Cast(origin, dir, distance, radius))
-            hits.push_back({e.id, RaycastHit2D{e.collider, origin + dir * h->distance, h->normal, h->distance}});
+        if (auto h = e.shape.Cast(origin, dir, distance, radius)) {
+            std::pair<uint64_t, RaycastHit2D> hit{e.id, RaycastHit2D{e.collider, origin + dir * h->distance, h->normal, h->distance}};
+            // One answer wanted: the best so far is kept instead of sorting every hit.
+            if (!firstOnly) hits.push_back(hit);
+            else if (hits.empty()) hits.push_back(hit);
+            else if (before(hit, hits[0])) hits[0] = hit;
+        }
     }
-    std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) {
-        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
-    });
+    std::sort(hits.begin(), hits.end(), before);
     std::vector<RaycastHit2D> out;
-    for (auto& h : hits) {
-        out.push_back(h.second);
-        if (firstOnly) break;
-    }
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(h.second);
     return out;
 }
 
@@ -266,6 +272,11 @@ RaycastHit2D Physics2D::CircleCast(Vec2 o, float r, Vec2 d, float dist, uint32_t
 }
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 o, float r, Vec2 d, float dist, uint32_t mask) {
     return Casts(o, std::max(r, 0.0f), d, dist, mask, false);
+}
+RaycastHit2D Physics2D::CircleCastFirst(Vec2 o, float r, Vec2 d, float dist, uint32_t mask,
+                                        const std::function<bool(const Collider2D&)>& keep) {
+    auto v = Casts(o, std::max(r, 0.0f), d, dist, mask, true, keep);
+    return v.empty() ? RaycastHit2D{} : v[0];
 }
 
 // --- Pointer ---

@@ -3,6 +3,7 @@
 // of colliders. Needs core, scene, render (cameras), input (the pointer) and anim (tints).
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ public:
                             uint32_t layerMask = kAllLayers);
     std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
                                             uint32_t layerMask = kAllLayers);
+    // The first hit of CircleCastAll's order whose collider keep accepts (none when no such
+    // collider is hit); colliders keep refuses are not traced, and no list is built.
+    RaycastHit2D CircleCastFirst(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t layerMask,
+                                 const std::function<bool(const Collider2D&)>& keep);
 
     void PointerDown(Vec2 worldPoint);
     void PointerUp(Vec2 worldPoint);
@@ -97,7 +102,8 @@ private:
     template <class F>
     void Candidates(const Rect& area, F&& f);
     std::vector<Collider2D*> Overlaps(Vec2 center, float radius, uint32_t mask, bool firstOnly);
-    std::vector<RaycastHit2D> Casts(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t mask, bool firstOnly);
+    std::vector<RaycastHit2D> Casts(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t mask, bool firstOnly,
+                                    const std::function<bool(const Collider2D&)>& keep = {});
     void ReadPointer();
 
     World& world_;

@@ -174,7 +174,6 @@ public:
     bool isHelperServeCooldown = false;
     float cooldownAfterServe = 1.5f;
     engine::Weak<engine::GameObject> hitObject;
-    engine::Weak<engine::GameObject> tmpHitTarget;
 
     // The object is what a tap at its position reaches: some 2D collider's object has its
     // name. With serveItem, nothing is clickable while no customer is chosen.

@@ -93,16 +93,25 @@ bool TM_HintManager::AutoplayOn() {
 bool TM_HintManager::GetObjectIsClickable(engine::GameObject* object, bool serveItem) {
     if (object) {
         const engine::Vec3 at = object->GetTransform().Position();
-        const std::vector<engine::RaycastHit2D> hits =
-            engine::Physics2D::Get().CircleCastAll({at.x, at.y}, kEveryColliderRadius, {0, 1});
-        for (const engine::RaycastHit2D& hit : hits) {
-            // Serving needs a customer to serve; without one no tap is worth making.
-            if (serveItem && !lowestSatisfactionCustomer) return false;
-            engine::GameObject* hitObjectNow = hit.collider ? hit.collider->gameObject() : nullptr;
-            tmpHitTarget.Reset(hitObjectNow);
-            if (hitObjectNow && hitObjectNow->Name() == object->Name()) {
+        engine::Physics2D& physics = engine::Physics2D::Get();
+        // Every autoplay frame asks: only the first hit that counts is traced, not a sorted list
+        // of every collider in the scene.
+        if (serveItem && !lowestSatisfactionCustomer) {
+            // Serving needs a customer to serve; with anything to tap, no tap is worth making.
+            const auto any = [](const engine::Collider2D&) { return true; };
+            if (physics.CircleCastFirst({at.x, at.y}, kEveryColliderRadius, {0, 1}, engine::Physics2D::kInfinity,
+                                        engine::Physics2D::kAllLayers, any))
+                return false;
+        } else {
+            const std::string& name = object->Name();
+            const auto named = [&name](const engine::Collider2D& collider) {
+                const engine::GameObject* owner = collider.gameObject();
+                return owner && owner->Name() == name;
+            };
+            if (const engine::RaycastHit2D hit = physics.CircleCastFirst(
+                    {at.x, at.y}, kEveryColliderRadius, {0, 1}, engine::Physics2D::kInfinity, engine::Physics2D::kAllLayers, named)) {
                 LogRaycast("Raycast hit target object or his parent ", object);
-                hitObject.Reset(hitObjectNow);
+                hitObject.Reset(hit.collider->gameObject());
                 return true;
             }
         }

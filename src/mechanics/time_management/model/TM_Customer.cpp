@@ -42,10 +42,13 @@ constexpr int kLeftForced = static_cast<int>(TM_Customer::Action::ForcedLeave) +
 
 Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
-// Asked by every customer every frame: made once, not per question (both are past the short
+// Asked by every customer every frame: made once, not per question (most are past the short
 // strings' inline size).
 const std::string kSatisfactionDropFrozen = "satisfactionDropFrozen";
 const std::string kSimpleServiceDropSpeed = "simpleServiceDropSpeed";
+const std::string kHappyThreshold = "happyThreshold";
+const std::string kNeutralThreshold = "neutralThreshold";
+const std::string kAnnoyedThreshold = "annoyedThreshold";
 const std::string kNoObjectName;
 
 float BalanceFloat(const std::string& name, float fallback) {
@@ -105,9 +108,9 @@ TM_Customer::Mood TM_Customer::GetMood() const {
     if (!order) return Mood::Neutral;
     const bool fill = order->bubbleType == Root::Bubble::BubbleType::Fill && OrderTarget();
     const float value = fill ? onSimpleServiceSatisfaction : satisfaction;
-    if (value > BalanceFloat("happyThreshold", 0)) return Mood::Happy;
-    if (value > BalanceFloat("neutralThreshold", 0)) return Mood::Neutral;
-    if (value > BalanceFloat("annoyedThreshold", 0)) return Mood::Annoyed;
+    if (value > BalanceFloat(kHappyThreshold, 0)) return Mood::Happy;
+    if (value > BalanceFloat(kNeutralThreshold, 0)) return Mood::Neutral;
+    if (value > BalanceFloat(kAnnoyedThreshold, 0)) return Mood::Annoyed;
     return Mood::Angry;
 }
 

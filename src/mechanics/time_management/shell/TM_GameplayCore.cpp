@@ -65,6 +65,10 @@ namespace TimeManagement {
 
 namespace {
 
+// Asked every frame of a level with a critter: made once.
+const std::string kCritterShowTime = "critterShowTime";
+const std::string kCritterHideTime = "critterHideTime";
+
 Root::ROOT_BalanceManager* Balance() {
     return Root::Reach<Root::ROOT_BalanceManager>();
 }
@@ -576,7 +580,7 @@ void TM_GameplayCore::CritterSetup(const std::string& names, bool instantShow, b
 }
 
 void TM_GameplayCore::CritterUpdate(float deltaTime) {
-    critters.CritterUpdate(deltaTime, BalanceValue("critterShowTime"), BalanceValue("critterHideTime"));
+    critters.CritterUpdate(deltaTime, BalanceValue(kCritterShowTime), BalanceValue(kCritterHideTime));
 }
 
 void TM_GameplayCore::OnCritterClicked() {
