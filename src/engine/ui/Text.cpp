@@ -109,6 +109,7 @@ uint64_t Text::SizesStamp() const {
 void Text::Populate(DrawContext& ctx, const engine::Rect& rect) {
     if (text.empty()) return;
     const TextLayout& layout = CurrentLayout();
+    if (!ctx.Draws()) return;  // laid out, so an unseen frame loads and reports what a drawn one would
     int row = static_cast<int>(alignment) / 3;
     float top = rect.yMax() - (rect.height - layout.size.y) * 0.5f * static_cast<float>(row);
     TextBlock::Draw(ctx, layout, {rect.xMin(), top}, 1.0f, DrawColor(), effects);
