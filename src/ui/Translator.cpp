@@ -70,7 +70,9 @@ bool Translator::TextModified() const {
 }
 
 void Translator::Update() {
-    if (type != TranslatorType::Dynamic && _staticTranslated) return;
+    // A static key, once translated, follows only language changes: nothing is left to do
+    // each frame, so it leaves the world's update list for good.
+    if (type != TranslatorType::Dynamic && _staticTranslated) return engine::Component::Update();
     // A text that was found unchanged once stays so until its stamp moves: no lookup a frame.
     const engine::StampedString* shown = ShownField();
     const uint64_t stamp = shown ? shown->Stamp() : 0;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
@@ -250,6 +253,71 @@ TEST(Lifecycle, DestroyedComponentIsNotUpdatedAndIsRemovedAtFrameEnd) {
     t.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"Z.OnDisable", "Z.OnDestroy"}));
     EXPECT_EQ(o->Components().size(), 1u);  // the transform stays
+}
+
+// Updates run in the order components joined the list: one that leaves keeps the others'
+// places, one that joins (or is enabled again) runs from the next frame on, after the rest.
+TEST(Lifecycle, ChangesDuringAnUpdateKeepTheOrderOfTheOthers) {
+    struct Actor : Component {
+        std::function<void()> act;
+        void Update() override {
+            Journal().push_back("B.Update");
+            if (auto a = std::exchange(act, nullptr)) a();
+        }
+    };
+    struct Objects {
+        World& world;
+        Recorder &a, &c, &d;
+    };
+    struct Case {
+        const char* what;
+        void (*act)(Objects& o);
+        std::vector<std::string> thisFrame, nextFrame;
+    };
+    const Case cases[] = {
+        {"nothing", [](Objects&) {}, {"B.Update", "C.Update", "D.Update"}, {"A.Update", "B.Update", "C.Update", "D.Update"}},
+        {"a later one disabled", [](Objects& o) { o.c.SetEnabled(false); }, {"B.Update", "C.OnDisable", "D.Update"},
+         {"A.Update", "B.Update", "D.Update"}},
+        {"an earlier one disabled and enabled again",
+         [](Objects& o) {
+             o.a.SetEnabled(false);
+             o.a.SetEnabled(true);
+         },
+         {"B.Update", "A.OnDisable", "A.OnEnable", "C.Update", "D.Update"}, {"B.Update", "C.Update", "D.Update", "A.Update"}},
+        {"a later one's object hidden and shown again",
+         [](Objects& o) {
+             o.c.GetGameObject().SetActive(false);
+             o.c.GetGameObject().SetActive(true);
+         },
+         {"B.Update", "C.OnDisable", "C.OnEnable", "D.Update"}, {"A.Update", "B.Update", "D.Update", "C.Update"}},
+        {"a later one destroyed", [](Objects& o) { o.world.Destroy(&o.c); }, {"B.Update", "D.Update", "C.OnDisable", "C.OnDestroy"},
+         {"A.Update", "B.Update", "D.Update"}},
+        {"one added", [](Objects& o) { o.world.CreateObject("E")->AddComponent<Recorder>(); },
+         {"B.Update", "E.Awake", "E.OnEnable", "C.Update", "D.Update"}, {"E.Start", "A.Update", "B.Update", "C.Update", "D.Update", "E.Update"}},
+        {"a later one done with updates", [](Objects& o) { o.c.updates = false; }, {"B.Update", "D.Update"},
+         {"A.Update", "B.Update", "D.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld t;
+        auto* a = t.world.CreateObject("A")->AddComponent<Recorder>();
+        auto* actor = t.world.CreateObject("B")->AddComponent<Actor>();
+        auto* cc = t.world.CreateObject("C")->AddComponent<Recorder>();
+        auto* d = t.world.CreateObject("D")->AddComponent<Recorder>();
+        t.Step();
+        Objects objects{t.world, *a, *cc, *d};
+        actor->act = [&] { c.act(objects); };
+        Take();
+        t.Step();
+        std::vector<std::string> thisFrame = Take();
+        // A ran before the change: the frame's record starts at the actor's update.
+        ASSERT_FALSE(thisFrame.empty());
+        EXPECT_EQ(thisFrame.front(), "A.Update");
+        thisFrame.erase(thisFrame.begin());
+        EXPECT_EQ(thisFrame, c.thisFrame);
+        t.Step();
+        EXPECT_EQ(Take(), c.nextFrame);
+    }
 }
 
 TEST(Lifecycle, LookupsFollowSceneOrderThenDepthFirst) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,49 @@ TEST(UiLayout, GridFillsRowsFromTheStartCorner) {
     ExpectRect(ScreenRect(f.kids[2]), {740, 230, 50, 50}, "2 from the lower right");
 }
 
+// Each of a grid's settings, changed alone, places the cells anew on the next frame, where a
+// layout made from nothing would put them.
+TEST(UiLayout, AGridFollowsEachOfItsSettingsOnTheNextFrame) {
+    struct Case {
+        const char* what;
+        void (*change)(GridLayoutGroup& g);
+    };
+    const Case cases[] = {
+        {"cell size", [](GridLayoutGroup& g) { g.cellSize = {70, 40}; }},
+        {"spacing", [](GridLayoutGroup& g) { g.spacing = {4, 16}; }},
+        {"padding", [](GridLayoutGroup& g) { g.padding = {8, 0, 12, 0}; }},
+        {"alignment", [](GridLayoutGroup& g) { g.childAlignment = TextAnchor::MiddleCenter; }},
+        {"start corner", [](GridLayoutGroup& g) { g.startCorner = GridLayoutGroup::Corner::UpperRight; }},
+        {"start axis", [](GridLayoutGroup& g) { g.startAxis = GridLayoutGroup::Axis::Vertical; }},
+        {"constraint", [](GridLayoutGroup& g) { g.constraint = GridLayoutGroup::Constraint::Flexible; }},
+        {"constraint count", [](GridLayoutGroup& g) { g.constraintCount = 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinearFixture f({300, 300});
+        auto* g = f.group->AddComponent<GridLayoutGroup>();
+        g->cellSize = {50, 50};
+        g->spacing = {10, 10};
+        g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        g->constraintCount = 2;
+        f.ui.Step(2);
+        std::vector<Rect> before;
+        for (GameObject* kid : f.kids) before.push_back(ScreenRect(kid));
+        c.change(*g);
+        f.ui.Step();
+        bool moved = false;
+        std::vector<Rect> after;
+        for (size_t i = 0; i < f.kids.size(); ++i) {
+            after.push_back(ScreenRect(f.kids[i]));
+            moved = moved || std::abs(after[i].x - before[i].x) + std::abs(after[i].y - before[i].y) +
+                                     std::abs(after[i].width - before[i].width) + std::abs(after[i].height - before[i].height) > 0.01f;
+        }
+        EXPECT_TRUE(moved) << "the cells were not placed anew";
+        LayoutNow(*f.ui.canvas->GetRectTransform());
+        for (size_t i = 0; i < f.kids.size(); ++i) ExpectRect(ScreenRect(f.kids[i]), after[i], f.kids[i]->Name() + " after a fresh pass");
+    }
+}
+
 TEST(UiLayout, ContentSizeFitterTakesTheTextsPreferredSize) {
     UiWorld ui;
     GameObject* label = ui.Box("Label", {0, 0}, {10, 10});
@@ -211,19 +255,26 @@ TEST(UiLayout, RunsOnlyOnFramesAfterAChange) {
     EXPECT_NEAR(ScreenRect(f.kids[2]).width, 90, 0.02f);
 }
 
+bool IgnoresLayout(const GameObject& o) {
+    const LayoutElement* e = o.GetComponent<LayoutElement>();
+    return e && e->ignoreLayout;
+}
+
 // A row that sizes each child to its preferred width, and a caption fitted to its text: after
 // any change to what a child reports or to the tree, the next frame shows the new layout.
 struct FollowFixture {
     UiWorld ui;
     GameObject* row;
     GameObject* spare;
+    HorizontalLayoutGroup* group;
     Text* label;
     Image* icon;
     LayoutElement* box;
     Text* caption;
+    ContentSizeFitter* fit;
     FollowFixture() {
         row = ui.Box("Row", {0, 0}, {900, 100});
-        auto* h = row->AddComponent<HorizontalLayoutGroup>();
+        auto* h = group = row->AddComponent<HorizontalLayoutGroup>();
         h->childControlWidth = true;
         h->childForceExpandWidth = false;
         label = ui.Box("Label", {0, 0}, {10, 30}, row)->AddComponent<Text>();
@@ -236,25 +287,36 @@ struct FollowFixture {
         ui.Box("Stray", {0, 0}, {70, 30}, spare)->AddComponent<LayoutElement>()->preferredWidth = 70;
         caption = ui.Box("Caption", {0, 200}, {10, 10})->AddComponent<Text>();
         caption->text = "Caption";
-        auto* fit = caption->GetGameObject().AddComponent<ContentSizeFitter>();
+        fit = caption->GetGameObject().AddComponent<ContentSizeFitter>();
         fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     }
-    // What a fresh layout gives: children edge to edge from the row's left, each as wide as
-    // it prefers; the caption as large as its text.
+    // What a fresh layout gives: children side by side from the row's padding, the group's
+    // spacing apart, each as wide as it prefers, the line of them placed by the group's
+    // alignment; the caption as large as its text (or its minimum) along each fitted axis.
     void ExpectLaidOut() const {
         const Rect r = ScreenRect(row);
-        float x = r.x;
-        for (size_t i = 0; i < row->ChildCount(); ++i) {
-            GameObject* kid = row->Child(i);
-            if (!kid->ActiveSelf()) continue;
+        std::vector<GameObject*> shown;
+        float line = group->padding.Horizontal() - group->spacing;
+        for (size_t i = 0; i < row->ChildCount(); ++i)
+            if (GameObject* kid = row->Child(i); kid->ActiveSelf() && !IgnoresLayout(*kid)) {
+                shown.push_back(kid);
+                line += LayoutPreferredSize(*kid->GetRectTransform(), 0) + group->spacing;
+            }
+        const float alignment = static_cast<float>(static_cast<int>(group->childAlignment) % 3) * 0.5f;
+        float x = r.x + group->padding.left + (r.width - line) * alignment;
+        for (GameObject* kid : shown) {
             const float width = LayoutPreferredSize(*kid->GetRectTransform(), 0);
             EXPECT_NEAR(ScreenRect(kid).x, x, 0.02f) << kid->Name();
             EXPECT_NEAR(ScreenRect(kid).width, width, 0.02f) << kid->Name();
-            x += width;
+            x += width + group->spacing;
         }
         const RectTransform& c = *caption->GetGameObject().GetRectTransform();
-        EXPECT_NEAR(c.Size().x, LayoutPreferredSize(c, 0), 0.02f) << "caption";
-        EXPECT_NEAR(c.Size().y, LayoutPreferredSize(c, 1), 0.02f) << "caption";
+        const ContentSizeFitter::FitMode modes[2] = {fit->horizontalFit, fit->verticalFit};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (modes[axis] == ContentSizeFitter::FitMode::Unconstrained) continue;
+            const float size = modes[axis] == ContentSizeFitter::FitMode::MinSize ? LayoutMinSize(c, axis) : LayoutPreferredSize(c, axis);
+            EXPECT_NEAR(axis == 0 ? c.Size().x : c.Size().y, size, 0.02f) << "caption, axis " << axis;
+        }
     }
     // What the kept layout left is what a layout made from nothing gives: a fresh pass over
     // the whole canvas moves no rectangle.
@@ -328,6 +390,24 @@ INSTANTIATE_TEST_SUITE_P(
                        f.icon->type = Image::Type::Sliced;
                        f.ui.Step();
                        f.icon->pixelsPerUnitMultiplier = 0.5f;
+                   }},
+        FollowCase{"row's padding", [](FollowFixture& f) { f.group->padding = {25, 5, 3, 0}; }},
+        FollowCase{"row's spacing", [](FollowFixture& f) { f.group->spacing = 12; }},
+        FollowCase{"row's alignment", [](FollowFixture& f) { f.group->childAlignment = TextAnchor::MiddleRight; }},
+        FollowCase{"caption fitted to its minimum width",
+                   [](FollowFixture& f) { f.fit->horizontalFit = ContentSizeFitter::FitMode::MinSize; }},
+        FollowCase{"caption's width let go, then its text",
+                   [](FollowFixture& f) {
+                       f.fit->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+                       f.caption->text = "A caption\nof two lines";
+                   }},
+        FollowCase{"caption's fitter switched on again after its text changed",
+                   [](FollowFixture& f) {
+                       f.fit->SetEnabled(false);
+                       f.ui.Step();
+                       f.caption->text = "A caption\nof two lines";
+                       f.ui.Step();
+                       f.fit->SetEnabled(true);
                    }},
         FollowCase{"layout element", [](FollowFixture& f) { f.box->preferredWidth = 120; }},
         FollowCase{"layout element's minimum over its preferred width", [](FollowFixture& f) { f.box->minWidth = 150; }},

@@ -138,6 +138,19 @@ TEST_F(LanguageChange, TranslatorsTranslateTheirKeyAgainAfterEveryChange) {
     EXPECT_EQ(status->text, "Beenden");
     EXPECT_EQ(title->GetComponent<Root::Translator>()->LastTranslatedText(), "ui_play");
 
+    // Hidden and shown again, the static one still keeps code's text and follows the language.
+    title->gameObject()->SetActive(false);
+    Frames(1);
+    title->gameObject()->SetActive(true);
+    title->text = "ui_quit";
+    Frames(2);
+    EXPECT_EQ(title->text, "ui_quit");
+    CONSTANTS::LANGUAGE(Language::ja);
+    Frames(3);
+    EXPECT_EQ(title->text, "あそぶ");
+    CONSTANTS::LANGUAGE(Language::de);
+    Frames(3);
+
     // A change to the same language translates nothing again.
     status->text = "free text";
     hub_->OnLanguageChanged(Language::de, Language::de);

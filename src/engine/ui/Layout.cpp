@@ -104,26 +104,30 @@ struct LayoutTree::Node {
     std::vector<LayoutChild> items;  // the same children as the group sees them
     Sizes sizes[2];
     Sizes leafSizes[2];  // as of the last pass, kept only where read
-    // The leaf sources' SizesStamps added up, as of their last measuring: stamps only grow,
-    // so the sum moves whenever one of them does.
-    uint64_t leafStamp = 0;
-    LayoutSettingsKey settings;  // of the group and the fitter, as of the last pass
     // Whether a pass reads its sizes: a group places it, or its own fitter sizes it. Whatever
     // the others report changes nothing, so they are not asked between passes.
     bool read = false;
     RectState rectState;  // as the last pass left it
 };
 
-namespace {
-LayoutSettingsKey SettingsOf(const LayoutGroup* group, const ContentSizeFitter* fitter) {
-    LayoutSettingsKey k = group ? group->SettingsKey() : LayoutSettingsKey{};
-    if (fitter && k.count + 2 <= 16) {
-        k.Add(static_cast<float>(fitter->horizontalFit));
-        k.Add(static_cast<float>(fitter->verticalFit));
+struct LayoutTree::Controller {
+    const LayoutGroup* group;
+    const ContentSizeFitter* fitter;
+    LayoutGroupSettings settings;
+    ContentSizeFitter::FitMode horizontalFit, verticalFit;
+
+    bool Unchanged() const {
+        return (!group || group->SettingsAre(settings)) &&
+               (!fitter || (fitter->horizontalFit == horizontalFit && fitter->verticalFit == verticalFit));
     }
-    return k;
-}
-}  // namespace
+    void Keep() {
+        if (group) group->KeepSettings(settings);
+        if (fitter) {
+            horizontalFit = fitter->horizontalFit;
+            verticalFit = fitter->verticalFit;
+        }
+    }
+};
 
 LayoutTree::LayoutTree() = default;
 LayoutTree::~LayoutTree() = default;
@@ -199,19 +203,25 @@ void LayoutTree::Rebuild(RectTransform& root) {
     leftOut_.swap(leftOutNext_);
     leftOutNext_.clear();
     watched_.clear();
+    watchedSources_.clear();
     controllers_.clear();
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
-        if (n.read && !n.leafSources.empty()) watched_.push_back(static_cast<int>(i));
-        if (n.group || n.fitter) controllers_.push_back(static_cast<int>(i));
+        const int index = static_cast<int>(i);
+        if (n.read && !n.leafSources.empty()) {
+            const auto begin = static_cast<uint32_t>(watchedSources_.size());
+            watchedSources_.insert(watchedSources_.end(), n.leafSources.begin(), n.leafSources.end());
+            watched_.push_back({index, begin, static_cast<uint32_t>(watchedSources_.size()), 0});
+        }
+        if (n.group || n.fitter) controllers_.push_back({n.group, n.fitter, {}, {}, {}});
     }
     built_ = true;
 }
 
 namespace {
-uint64_t StampOf(const std::vector<LayoutSource*>& sources) {
+uint64_t StampOf(const LayoutSource* const* begin, const LayoutSource* const* end) {
     uint64_t sum = 0;
-    for (const LayoutSource* s : sources) sum += s->SizesStamp();
+    for (; begin != end; ++begin) sum += (*begin)->SizesStamp();
     return sum;
 }
 
@@ -219,17 +229,16 @@ bool SameSizes(const Sizes& a, const Sizes& b) { return a.min == b.min && a.pref
 }  // namespace
 
 bool LayoutTree::SourcesChanged(bool measureAll) {
-    for (int i : controllers_) {
-        const Node& n = nodes_[static_cast<size_t>(i)];
-        if (!(SettingsOf(n.group, n.fitter) == n.settings)) return true;
-    }
+    for (const Controller& c : controllers_)
+        if (!c.Unchanged()) return true;
     // A source whose stamp stands still reports what it did: only the others are measured, and
     // a pass runs only when what they report now differs (a counter's digits of one width).
-    for (int i : watched_) {
-        Node& n = nodes_[static_cast<size_t>(i)];
-        const uint64_t stamp = StampOf(n.leafSources);
-        if (stamp == n.leafStamp && !measureAll) continue;
-        n.leafStamp = stamp;
+    const LayoutSource* const* sources = watchedSources_.data();
+    for (Watched& w : watched_) {
+        const uint64_t stamp = StampOf(sources + w.begin, sources + w.end);
+        if (stamp == w.stamp && !measureAll) continue;
+        w.stamp = stamp;
+        const Node& n = nodes_[static_cast<size_t>(w.node)];
         for (int axis = 0; axis < 2; ++axis)
             if (!SameSizes(SizesOf(n.leafSources, axis), n.leafSizes[axis])) return true;
     }
@@ -285,15 +294,13 @@ void LayoutTree::Pass() {
 }
 
 void LayoutTree::Remember() {
-    for (int i : watched_) {
-        Node& n = nodes_[static_cast<size_t>(i)];
+    const LayoutSource* const* sources = watchedSources_.data();
+    for (Watched& w : watched_) {
+        Node& n = nodes_[static_cast<size_t>(w.node)];
         for (int axis = 0; axis < 2; ++axis) n.leafSizes[axis] = SizesOf(n.leafSources, axis);
-        n.leafStamp = StampOf(n.leafSources);
+        w.stamp = StampOf(sources + w.begin, sources + w.end);
     }
-    for (int i : controllers_) {
-        Node& n = nodes_[static_cast<size_t>(i)];
-        n.settings = SettingsOf(n.group, n.fitter);
-    }
+    for (Controller& c : controllers_) c.Keep();
     for (Node& n : nodes_) n.rectState = StateOf(*n.rect);
     World& world = root_->GetGameObject().GetWorld();
     rectStamp_ = world.RectStamp();
@@ -339,37 +346,44 @@ float LayoutFlexibleSize(const RectTransform& r, int axis) { return SizesOf(Sour
 
 // --- LayoutGroup ---
 
-LayoutSettingsKey LayoutGroup::SettingsKey() const {
-    LayoutSettingsKey k;
-    k.Add(padding.left);
-    k.Add(padding.right);
-    k.Add(padding.top);
-    k.Add(padding.bottom);
-    k.Add(static_cast<float>(childAlignment));
-    return k;
+bool LayoutGroup::SettingsAre(const LayoutGroupSettings& kept) const {
+    return padding == kept.padding && childAlignment == kept.childAlignment;
 }
 
-LayoutSettingsKey LinearLayoutGroup::SettingsKey() const {
-    LayoutSettingsKey k = LayoutGroup::SettingsKey();
-    k.Add(spacing);
-    k.Add(childControlWidth);
-    k.Add(childControlHeight);
-    k.Add(childForceExpandWidth);
-    k.Add(childForceExpandHeight);
-    return k;
+void LayoutGroup::KeepSettings(LayoutGroupSettings& into) const {
+    into.padding = padding;
+    into.childAlignment = childAlignment;
 }
 
-LayoutSettingsKey GridLayoutGroup::SettingsKey() const {
-    LayoutSettingsKey k = LayoutGroup::SettingsKey();
-    k.Add(cellSize.x);
-    k.Add(cellSize.y);
-    k.Add(spacing.x);
-    k.Add(spacing.y);
-    k.Add(static_cast<float>(startCorner));
-    k.Add(static_cast<float>(startAxis));
-    k.Add(static_cast<float>(constraint));
-    k.Add(static_cast<float>(constraintCount));
-    return k;
+bool LinearLayoutGroup::SettingsAre(const LayoutGroupSettings& kept) const {
+    return LayoutGroup::SettingsAre(kept) && spacing == kept.spacing && childControlWidth == kept.controlWidth &&
+           childControlHeight == kept.controlHeight && childForceExpandWidth == kept.expandWidth &&
+           childForceExpandHeight == kept.expandHeight;
+}
+
+void LinearLayoutGroup::KeepSettings(LayoutGroupSettings& into) const {
+    LayoutGroup::KeepSettings(into);
+    into.spacing = spacing;
+    into.controlWidth = childControlWidth;
+    into.controlHeight = childControlHeight;
+    into.expandWidth = childForceExpandWidth;
+    into.expandHeight = childForceExpandHeight;
+}
+
+bool GridLayoutGroup::SettingsAre(const LayoutGroupSettings& kept) const {
+    return LayoutGroup::SettingsAre(kept) && cellSize == kept.cellSize && spacing == kept.cellSpacing &&
+           static_cast<int>(startCorner) == kept.startCorner && static_cast<int>(startAxis) == kept.startAxis &&
+           static_cast<int>(constraint) == kept.constraint && constraintCount == kept.constraintCount;
+}
+
+void GridLayoutGroup::KeepSettings(LayoutGroupSettings& into) const {
+    LayoutGroup::KeepSettings(into);
+    into.cellSize = cellSize;
+    into.cellSpacing = spacing;
+    into.startCorner = static_cast<int>(startCorner);
+    into.startAxis = static_cast<int>(startAxis);
+    into.constraint = static_cast<int>(constraint);
+    into.constraintCount = constraintCount;
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {

@@ -51,19 +51,26 @@ struct LayoutChild {
     float min[2], preferred[2], flexible[2];
 };
 
-// A group's or fitter's settings as numbers, so a kept layout sees them change.
-struct LayoutSettingsKey {
-    float v[16] = {};
-    int count = 0;
-    void Add(float x) { v[count++] = x; }
-    bool operator==(const LayoutSettingsKey&) const = default;
+// A group's settings as a pass reads them, copied so a kept layout sees any of them change:
+// the shared ones, then a row's or column's, then a grid's (each kind leaves the others' as
+// they are).
+struct LayoutGroupSettings {
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    float spacing = 0;
+    bool controlWidth = false, controlHeight = false, expandWidth = false, expandHeight = false;
+    Vec2 cellSize, cellSpacing;
+    int startCorner = 0, startAxis = 0, constraint = 0, constraintCount = 0;
+    bool operator==(const LayoutGroupSettings&) const = default;
 };
 
 // Places the active children of its object that do not ignore layout.
 class LayoutGroup : public Component, public LayoutSource {
 public:
     LayoutGroup() { AddKindBits(kUiLayoutController); }
-    virtual LayoutSettingsKey SettingsKey() const;
+    // Whether the settings are those kept, compared field by field (asked every frame).
+    virtual bool SettingsAre(const LayoutGroupSettings& kept) const;
+    virtual void KeepSettings(LayoutGroupSettings& into) const;
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -98,7 +105,8 @@ public:
 
     void Calculate(int axis, const std::vector<LayoutChild>& children) override;
     void Apply(int axis, const std::vector<LayoutChild>& children) override;
-    LayoutSettingsKey SettingsKey() const override;
+    bool SettingsAre(const LayoutGroupSettings& kept) const override;
+    void KeepSettings(LayoutGroupSettings& into) const override;
 
 protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -133,7 +141,8 @@ public:
 
     void Calculate(int axis, const std::vector<LayoutChild>& children) override;
     void Apply(int axis, const std::vector<LayoutChild>& children) override;
-    LayoutSettingsKey SettingsKey() const override;
+    bool SettingsAre(const LayoutGroupSettings& kept) const override;
+    void KeepSettings(LayoutGroupSettings& into) const override;
 
 private:
     void Cells(size_t count, int& columns, int& rows) const;

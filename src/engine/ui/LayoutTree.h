@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class LayoutSource;
 class RectTransform;
 struct LifeToken;
 
@@ -57,8 +58,21 @@ private:
     };
     std::unordered_map<const GameObject*, LeftOut> leftOut_, leftOutNext_;
     std::vector<Node> nodes_;
-    std::vector<int> watched_;      // nodes whose sizes a pass reads, and that have sources
-    std::vector<int> controllers_;  // nodes with a group or a fitter
+    // What a frame without a change checks, kept apart from the nodes so that the check reads
+    // only these lists and the components themselves. Watched: the nodes whose sizes a pass
+    // reads and that have sources, each with its run of sources in watchedSources_.
+    struct Watched {
+        int node;
+        uint32_t begin, end;
+        // The sources' SizesStamps added up, as of their last measuring: stamps only grow,
+        // so the sum moves whenever one of them does.
+        uint64_t stamp;
+    };
+    std::vector<Watched> watched_;
+    std::vector<const LayoutSource*> watchedSources_;
+    // Nodes with a group or a fitter, with the settings the last pass read.
+    struct Controller;
+    std::vector<Controller> controllers_;
     RectTransform* root_ = nullptr;
     Rect rootRect_{};
     uint64_t treeGeneration_ = 0, rectStamp_ = 0, fontGeneration_ = 0;
