@@ -176,12 +176,14 @@ void Input::OnControllerAdded(int id) {
     if (id < 0 || id >= kMaxControllers || controllers_[static_cast<size_t>(id)].connected) return;
     controllers_[static_cast<size_t>(id)] = Controller{};
     controllers_[static_cast<size_t>(id)].connected = true;
+    ++controllerCount_;
     controllerConnected.Raise(id);
 }
 
 void Input::OnControllerRemoved(int id) {
     if (!ControllerConnected(id)) return;
     controllers_[static_cast<size_t>(id)].connected = false;
+    --controllerCount_;
     controllerDisconnected.Raise(id);
 }
 

@@ -89,6 +89,7 @@ public:
     // --- Controllers: ids are the order of connection (first free slot) ---
     std::vector<int> Controllers() const;
     bool ControllerConnected(int id) const;
+    int ControllerCount() const { return controllerCount_; }
     bool GetControllerButton(int id, std::string_view button) const;
     bool GetControllerButtonDown(int id, std::string_view button) const;
     bool GetControllerButtonUp(int id, std::string_view button) const;
@@ -149,6 +150,7 @@ private:
     Vec2 mouse_, lastMouse_, scroll_;
     std::vector<Touch> touches_;
     std::array<Controller, kMaxControllers> controllers_;
+    int controllerCount_ = 0;
     std::map<int64_t, int> sdlControllers_;  // SDL instance id -> our id
     std::map<int64_t, int> sdlFingers_;      // SDL finger id -> touch id
     std::string typed_;
