@@ -77,6 +77,30 @@ TEST(InputMapRef, TheStickReadsThroughAKeptAxis) {
     }
 }
 
+// With nothing held the actions answer no at once; they answer on the very frame a mouse
+// button goes down or comes up, and a key held through the frames keeps its action held.
+TEST(InputMapRef, ActionsAnswerOnTheFrameTheMouseButtonChanges) {
+    KeptMapWorld m;
+    m.map.LoadJson(KeptMap(KeptActions(R"({"Click": [{"mouse": "left"}], "Back": [{"key": "Escape"}]})")), "mouse map");
+    const InputMap::ActionRef click{"Click"}, back{"Back"};
+    m.in.Script().Wait().Press({10, 10}).Wait().KeyDown("Escape").Release().KeyUp("Escape").Wait();
+    struct Seen {
+        bool down, held, up, back;
+    };
+    const std::vector<Seen> expected = {{false, false, false, false}, {true, true, false, false}, {false, true, false, false},
+                                        {false, true, false, true},   {false, false, true, true},  {false, false, false, false},
+                                        {false, false, false, false}};
+    for (size_t frame = 0; frame < expected.size(); ++frame) {
+        m.Step();
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        InputMap::Player& p = *m.map.GetPlayer(0);
+        EXPECT_EQ(p.GetButtonDown(click), expected[frame].down);
+        EXPECT_EQ(p.GetButton(click), expected[frame].held);
+        EXPECT_EQ(p.GetButtonUp(click), expected[frame].up);
+        EXPECT_EQ(p.GetButton(back), expected[frame].back);
+    }
+}
+
 // The map loaded again with other bindings (as the controls are rebound): a kept name reads
 // the new keys, not the old, and follows an action that went away or came back.
 TEST(InputMapRef, AKeptNameFollowsTheBindingsWhenTheyAreLoadedAgain) {

@@ -217,7 +217,7 @@ const Def* InputMap::Resolve(const Ref<Def>& ref, bool report) const {
 }
 
 bool InputMap::Button(const Player& p, const std::vector<Binding>* bindings, Edge edge) const {
-    if (!bindings) return false;
+    if (!bindings || input_.ButtonsQuiet()) return false;
     const int pad = ControllerId(p);
     for (const Binding& b : *bindings) {
         bool hit = false;
@@ -251,7 +251,7 @@ float InputMap::Axis(const Player& p, const AxisDef* axis) const {
     for (const Binding& b : axis->bindings) {
         switch (b.kind) {
             case Binding::Kind::Keys:
-                if (p.keyboard_) consider((input_.GetKey(b.b) ? 1.0f : 0.0f) - (input_.GetKey(b.a) ? 1.0f : 0.0f));
+                if (p.keyboard_ && input_.AnyKeyHeld()) consider((input_.GetKey(b.b) ? 1.0f : 0.0f) - (input_.GetKey(b.a) ? 1.0f : 0.0f));
                 break;
             case Binding::Kind::Buttons:
                 if (pad >= 0)
