@@ -63,9 +63,9 @@ void InputManager::Init() {
     _trackedActions.clear();
     _trackedAxes.clear();
     for (std::string_view action : {"Action Down", "Action Right", "Action Left", "Action Up", "Escape", "Menu"})
-        if (map.HasAction(action)) _trackedActions.push_back(action);
+        if (map.HasAction(action)) _trackedActions.emplace_back(std::string(action));
     for (std::string_view axis : {"Move Horizontal", "Move Vertical"})
-        if (map.HasAxis(axis)) _trackedAxes.push_back(axis);
+        if (map.HasAxis(axis)) _trackedAxes.emplace_back(std::string(axis));
     _initialized = true;
 }
 
@@ -115,8 +115,8 @@ void InputManager::TrackDevice() {
     const InputPlayer* player = _inputPlayers.empty() ? nullptr : _inputPlayers.front().get();
     if (!player || !_pointerInUse) return;
     bool used = false;
-    for (std::string_view action : _trackedActions) used = used || player->GetButtonDown(action);
-    for (std::string_view axis : _trackedAxes) used = used || std::fabs(player->GetAxis(axis)) > axisDeadZone;
+    for (const engine::InputMap::ActionRef& action : _trackedActions) used = used || player->GetButtonDown(action);
+    for (const engine::InputMap::AxisRef& axis : _trackedAxes) used = used || std::fabs(player->GetAxis(axis)) > axisDeadZone;
     if (used) SetPointerInUse(false);
 }
 

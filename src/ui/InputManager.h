@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/input/InputMap.h"
 #include "core/ITextTyping.h"
 #include "ui/InputEnums.h"
 #include "ui/LineDrawer.h"
@@ -171,7 +172,8 @@ private:
     bool _initialized = false;
     bool _pointerInUse = false;
     // Of the names TrackDevice reads, those the input map has (string literals).
-    std::vector<std::string_view> _trackedActions, _trackedAxes;
+    std::vector<engine::InputMap::ActionRef> _trackedActions;
+    std::vector<engine::InputMap::AxisRef> _trackedAxes;
 };
 
 }  // namespace Root

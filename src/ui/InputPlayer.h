@@ -17,6 +17,12 @@ public:
     bool GetButtonDown(std::string_view action) const { return player_->GetButtonDown(action); }
     bool GetButtonUp(std::string_view action) const { return player_->GetButtonUp(action); }
     float GetAxis(std::string_view axis) const { return player_->GetAxis(axis); }
+    // Names asked for every frame, kept by the caller.
+    bool GetButton(const engine::InputMap::ActionRef& action) const { return player_->GetButton(action); }
+    bool GetButtonDown(const engine::InputMap::ActionRef& action) const { return player_->GetButtonDown(action); }
+    bool GetButtonUp(const engine::InputMap::ActionRef& action) const { return player_->GetButtonUp(action); }
+    float GetAxis(const engine::InputMap::AxisRef& axis) const { return player_->GetAxis(axis); }
+    bool HasAction(const engine::InputMap::ActionRef& action) const { return player_->HasAction(action); }
     bool HasController() const { return player_->HasController(); }
     engine::InputMap::Player& Engine() const { return *player_; }
 

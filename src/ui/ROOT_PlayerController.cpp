@@ -89,7 +89,7 @@ engine::Vec3 ROOT_PlayerController::MousePosition() const {
 
 engine::Vec2 ROOT_PlayerController::GetAxisVector() const {
     if (!_inputPlayer) return {};
-    return {_inputPlayer->GetAxis("Move Horizontal"), _inputPlayer->GetAxis("Move Vertical")};
+    return {_inputPlayer->GetAxis(_moveHorizontal), _inputPlayer->GetAxis(_moveVertical)};
 }
 
 std::string ROOT_PlayerController::GetButtonName(ActionButtonType type) {
@@ -102,19 +102,29 @@ std::string ROOT_PlayerController::GetButtonName(ActionButtonType type) {
     }
 }
 
+const engine::InputMap::ActionRef* ROOT_PlayerController::FaceAction(ActionButtonType type) const {
+    switch (type) {
+        case ActionButtonType::ButtonDown: return &_faceActions[0];
+        case ActionButtonType::ButtonRight: return &_faceActions[1];
+        case ActionButtonType::ButtonLeft: return &_faceActions[2];
+        case ActionButtonType::ButtonUp: return &_faceActions[3];
+        default: return nullptr;
+    }
+}
+
 ActionButtonType ROOT_PlayerController::GetButtonByType(ActionButtonType type) {
     _actionButtonEventType = ActionButtonEventType::None;
-    const std::string action = GetButtonName(type);
-    if (_inputPlayer && !action.empty()) {
-        if (_inputPlayer->GetButtonDown(action)) {
+    const engine::InputMap::ActionRef* action = FaceAction(type);
+    if (_inputPlayer && action) {
+        if (_inputPlayer->GetButtonDown(*action)) {
             _actionButtonEventType = ActionButtonEventType::ButtonDown;
             return type;
         }
-        if (_inputPlayer->GetButton(action)) {
+        if (_inputPlayer->GetButton(*action)) {
             _actionButtonEventType = ActionButtonEventType::ButtonHold;
             return type;
         }
-        if (_inputPlayer->GetButtonUp(action)) {
+        if (_inputPlayer->GetButtonUp(*action)) {
             _actionButtonEventType = ActionButtonEventType::ButtonUp;
             return type;
         }
@@ -140,12 +150,11 @@ ActionButtonType ROOT_PlayerController::GetButton() {
     return ActionButtonType::None;
 }
 
-bool ROOT_PlayerController::GetEscapeInput() const { return _inputPlayer && _inputPlayer->GetButtonDown("Escape"); }
+bool ROOT_PlayerController::GetEscapeInput() const { return _inputPlayer && _inputPlayer->GetButtonDown(_escapeAction); }
 
 bool ROOT_PlayerController::GetMenuInput() const {
     // Maps without the action (a test's own) have no start button.
-    engine::World* world = engine::World::CurrentOrNull();
-    return _inputPlayer && world && engine::InputMap::Of(*world).HasAction("Menu") && _inputPlayer->GetButtonDown("Menu");
+    return _inputPlayer && _inputPlayer->HasAction(_menuAction) && _inputPlayer->GetButtonDown(_menuAction);
 }
 
 void ROOT_PlayerController::HandleBackKey() {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
+#include "engine/input/InputMap.h"
 
 namespace engine {
 class Camera;
@@ -124,8 +125,16 @@ protected:
     // Reused by every pick.
     std::vector<engine::Collider2D*> _collidersWithinCircle;
     bool hasBock = false;
+    // The actions and axes read every frame, found in the map once.
+    engine::InputMap::AxisRef _moveHorizontal{"Move Horizontal"}, _moveVertical{"Move Vertical"};
+    engine::InputMap::ActionRef _escapeAction{"Escape"}, _menuAction{"Menu"};
+    engine::InputMap::ActionRef _showCursorAction{"Show Cursor"}, _activateMapAction{"Activate Map"};
 
 private:
+    // GetButtonName's action, kept; null for None or any other value.
+    const engine::InputMap::ActionRef* FaceAction(ActionButtonType type) const;
+    engine::InputMap::ActionRef _faceActions[4]{engine::InputMap::ActionRef{"Action Down"}, engine::InputMap::ActionRef{"Action Right"},
+                                                engine::InputMap::ActionRef{"Action Left"}, engine::InputMap::ActionRef{"Action Up"}};
     // The hub the handlers were added to, and how to take each off again.
     std::vector<std::function<void()>> unsubscribe_;
 };

@@ -157,10 +157,10 @@ engine::GameObject* ROOT_PlayerUIController::GetTargetSceneObject() {
     return Cursor()->GetReceiver();
 }
 
-bool ROOT_PlayerUIController::GetRightBumperDown() const { return _inputPlayer && _inputPlayer->GetButtonDown("Show Cursor"); }
-bool ROOT_PlayerUIController::GetRightBumperUp() const { return _inputPlayer && _inputPlayer->GetButtonUp("Show Cursor"); }
-bool ROOT_PlayerUIController::GetLeftBumperDown() const { return _inputPlayer && _inputPlayer->GetButtonDown("Activate Map"); }
-bool ROOT_PlayerUIController::GetLeftBumperUp() const { return _inputPlayer && _inputPlayer->GetButtonUp("Activate Map"); }
+bool ROOT_PlayerUIController::GetRightBumperDown() const { return _inputPlayer && _inputPlayer->GetButtonDown(_showCursorAction); }
+bool ROOT_PlayerUIController::GetRightBumperUp() const { return _inputPlayer && _inputPlayer->GetButtonUp(_showCursorAction); }
+bool ROOT_PlayerUIController::GetLeftBumperDown() const { return _inputPlayer && _inputPlayer->GetButtonDown(_activateMapAction); }
+bool ROOT_PlayerUIController::GetLeftBumperUp() const { return _inputPlayer && _inputPlayer->GetButtonUp(_activateMapAction); }
 
 void ROOT_PlayerUIController::SavePrevInput() {
     _previousButtonType = _buttonType;

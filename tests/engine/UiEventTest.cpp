@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestWorld.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -509,6 +511,94 @@ TEST(UiEvents, DropdownOpensAListAndTakesTheChosenOption) {
     ui.Play();
     EXPECT_FALSE(d->IsExpanded());
     EXPECT_EQ(d->value, 2);
+}
+
+// A module that counts the polls it was run for.
+struct CountingModule : BaseInputModule {
+    int processed = 0;
+    void Process() override { ++processed; }
+};
+
+// The first active module of the event system's object runs each poll, whatever was enabled,
+// disabled, destroyed or added since the last one.
+TEST(UiEvents, TheFirstActiveModuleRunsAfterModulesChange) {
+    UiWorld ui;
+    EventSystem* es = EventSystem::Current(ui.world);
+    ASSERT_NE(es, nullptr);
+    GameObject& host = es->GetGameObject();
+    host.GetComponent<StandaloneInputModule>()->SetEnabled(false);
+    auto* a = host.AddComponent<CountingModule>();
+    auto* b = host.AddComponent<CountingModule>();
+    CountingModule* c = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        char runs;  // 'a', 'b', 'c' or '-' for none
+    };
+    const std::vector<Step> steps = {
+        {"both enabled", [] {}, 'a'},
+        {"a disabled", [&] { a->SetEnabled(false); }, 'b'},
+        {"a enabled again", [&] { a->SetEnabled(true); }, 'a'},
+        {"a destroyed", [&] { ui.world.Destroy(a); }, 'b'},
+        {"b disabled", [&] { b->SetEnabled(false); }, '-'},
+        {"c added", [&] { c = host.AddComponent<CountingModule>(); }, 'c'},
+        {"b enabled before c", [&] { b->SetEnabled(true); }, 'b'},
+    };
+    int bWas = 0, cWas = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int aWas = step.runs == 'a' ? a->processed : 0;
+        step.change();
+        ui.Step();
+        BaseInputModule* current = es->CurrentModule();
+        switch (step.runs) {
+            case 'a': EXPECT_EQ(a->processed, aWas + 1); EXPECT_EQ(current, a); break;
+            case 'b': EXPECT_EQ(b->processed, bWas + 1); EXPECT_EQ(current, b); break;
+            case 'c': EXPECT_EQ(c->processed, cWas + 1); EXPECT_EQ(current, c); break;
+            default: EXPECT_EQ(current, nullptr); break;
+        }
+        EXPECT_EQ(b->processed - bWas, step.runs == 'b' ? 1 : 0);
+        bWas = b->processed;
+        if (c) {
+            EXPECT_EQ(c->processed - cWas, step.runs == 'c' ? 1 : 0);
+            cWas = c->processed;
+        }
+    }
+}
+
+// Return, the keypad's Enter and a pad's south button submit the selection; other keys, a
+// held key and another pad button do not.
+TEST(UiEvents, SubmitTakesReturnKeypadEnterAndThePadsSouthButton) {
+    UiWorld ui;
+    Button* b = MakeButton(ui, "B", {0, 0}, {200, 100});
+    int clicks = 0;
+    b->onClick.Add([&] { ++clicks; });
+    ui.Step();
+    EventSystem::Current(ui.world)->SetSelectedGameObject(&b->GetGameObject());
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedInput&)> play;
+        int clicks;
+    };
+    const std::vector<Case> cases = {
+        {"Return", [](ScriptedInput& s) { s.KeyDown("Return"); }, 1},
+        {"Return held", [](ScriptedInput& s) { s.Wait(); }, 0},
+        {"Return released", [](ScriptedInput& s) { s.KeyUp("Return"); }, 0},
+        {"Keypad Enter", [](ScriptedInput& s) { s.KeyDown("Keypad Enter"); }, 1},
+        {"Keypad Enter released", [](ScriptedInput& s) { s.KeyUp("Keypad Enter"); }, 0},
+        {"Space", [](ScriptedInput& s) { s.KeyDown("Space"); }, 0},
+        {"a pad connects", [](ScriptedInput& s) { s.ConnectController(0); }, 0},
+        {"its east button", [](ScriptedInput& s) { s.ControllerButton(0, "b", true); }, 0},
+        {"its south button", [](ScriptedInput& s) { s.ControllerButton(0, "a", true); }, 1},
+        {"south held", [](ScriptedInput& s) { s.Wait(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int was = clicks;
+        c.play(ui.Script());
+        ui.Step();
+        EXPECT_EQ(clicks - was, c.clicks);
+    }
 }
 
 }  // namespace

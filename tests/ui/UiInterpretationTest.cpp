@@ -252,4 +252,44 @@ TEST_F(UiInterpretation, AClickEndsControllerNavigation) {
     EXPECT_EQ(w_.Selected(), "selected");
 }
 
+// The face buttons read frame by frame from the map the controller's player has, and from
+// the new bindings once the map is loaded again (the controls rebound).
+TEST(FaceButtons, ReadFrameByFrameAndFollowRebinding) {
+    ControllerWorld w;
+    struct Frame {
+        const char* what;
+        ActionButtonType type;
+        ActionButtonEventType event;
+    };
+    auto play = [&](const std::vector<Frame>& frames) {
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.what);
+            w.Frame();
+            EXPECT_EQ(w.controller->ButtonType(), f.type);
+            EXPECT_EQ(w.controller->EventType(), f.event);
+        }
+    };
+    w.Script().KeyDown("Return").Wait().KeyUp("Return").KeyDown("Y").KeyUp("Y").Wait();
+    play({{"Return down", ActionButtonType::ButtonDown, ActionButtonEventType::ButtonDown},
+          {"Return held", ActionButtonType::ButtonDown, ActionButtonEventType::ButtonHold},
+          {"Return up", ActionButtonType::ButtonDown, ActionButtonEventType::ButtonUp},
+          {"Y down", ActionButtonType::ButtonUp, ActionButtonEventType::ButtonDown},
+          {"Y up", ActionButtonType::ButtonUp, ActionButtonEventType::ButtonUp},
+          {"nothing", ActionButtonType::None, ActionButtonEventType::None}});
+
+    engine::InputMap& map = engine::InputMap::Of(w.world);
+    map.LoadJson(nlohmann::json::parse(R"({"players": [{"id": 0, "name": "Player0", "keyboard": true}],
+        "actions": {"Action Down": [{"key": "X"}], "Action Up": [{"key": "Return"}], "Action Right": [], "Action Left": [],
+                    "Escape": [{"key": "Escape"}]},
+        "axes": {"Move Horizontal": {"bindings": []}, "Move Vertical": {"bindings": []}}})"),
+                 "rebound");
+    Root::InputPlayer rebound(*map.GetPlayer(0));  // a load makes its players anew
+    w.controller->Init(&rebound);
+    w.Script().KeyDown("Return").KeyUp("Return").KeyDown("X").KeyUp("X");
+    play({{"Return now means up", ActionButtonType::ButtonUp, ActionButtonEventType::ButtonDown},
+          {"released", ActionButtonType::ButtonUp, ActionButtonEventType::ButtonUp},
+          {"X means down", ActionButtonType::ButtonDown, ActionButtonEventType::ButtonDown},
+          {"X up", ActionButtonType::ButtonDown, ActionButtonEventType::ButtonUp}});
+}
+
 }  // namespace

@@ -139,7 +139,11 @@ void Input::OnKey(int code, bool down) {
         keysDown_[c] = true;
         ++keysDownCount_;
     }
-    if (!down && keys_[c]) keysUp_[c] = true;
+    if (!down && keys_[c] && !keysUp_[c]) {
+        keysUp_[c] = true;
+        ++keysUpCount_;
+    }
+    if (down != keys_[c]) keysHeldCount_ += down ? 1 : -1;
     keys_[c] = down;
 }
 
@@ -176,12 +180,14 @@ void Input::OnControllerAdded(int id) {
     if (id < 0 || id >= kMaxControllers || controllers_[static_cast<size_t>(id)].connected) return;
     controllers_[static_cast<size_t>(id)] = Controller{};
     controllers_[static_cast<size_t>(id)].connected = true;
+    ++controllerCount_;
     controllerConnected.Raise(id);
 }
 
 void Input::OnControllerRemoved(int id) {
     if (!ControllerConnected(id)) return;
     controllers_[static_cast<size_t>(id)].connected = false;
+    --controllerCount_;
     controllerDisconnected.Raise(id);
 }
 
@@ -211,6 +217,7 @@ void Input::Poll() {
     std::fill(keysDown_.begin(), keysDown_.end(), false);
     keysDownCount_ = 0;
     std::fill(keysUp_.begin(), keysUp_.end(), false);
+    keysUpCount_ = 0;
     buttonsDown_ = {};
     buttonsUp_ = {};
     for (auto& c : controllers_) {

@@ -65,6 +65,12 @@ public:
     bool GetKeyUp(int code) const;
     // A key went down this frame: callers that test many keys by name skip them all otherwise.
     bool AnyKeyDown() const { return keysDownCount_ > 0; }
+    bool AnyKeyHeld() const { return keysHeldCount_ > 0; }
+    // No key, mouse button or pad button is held, went down or came up this frame, and no
+    // pad is connected: named actions answer no without reading their bindings.
+    bool ButtonsQuiet() const {
+        return keysHeldCount_ == 0 && keysDownCount_ == 0 && keysUpCount_ == 0 && controllerCount_ == 0 && !AnyMouseButton();
+    }
     // UTF-8 text typed this frame.
     const std::string& TypedText() const { return typed_; }
     // Asks the platform for text input (on-screen keyboards, composition).
@@ -89,6 +95,7 @@ public:
     // --- Controllers: ids are the order of connection (first free slot) ---
     std::vector<int> Controllers() const;
     bool ControllerConnected(int id) const;
+    int ControllerCount() const { return controllerCount_; }
     bool GetControllerButton(int id, std::string_view button) const;
     bool GetControllerButtonDown(int id, std::string_view button) const;
     bool GetControllerButtonUp(int id, std::string_view button) const;
@@ -144,11 +151,17 @@ private:
     World& world_;
     mutable NameCodes keyNames_, buttonNames_, axisNames_;
     std::vector<bool> keys_, keysDown_, keysUp_;
-    int keysDownCount_ = 0;
+    int keysDownCount_ = 0, keysUpCount_ = 0, keysHeldCount_ = 0;
     std::array<bool, 3> buttons_{}, buttonsDown_{}, buttonsUp_{};
+    bool AnyMouseButton() const {
+        for (size_t i = 0; i < 3; ++i)
+            if (buttons_[i] || buttonsDown_[i] || buttonsUp_[i]) return true;
+        return false;
+    }
     Vec2 mouse_, lastMouse_, scroll_;
     std::vector<Touch> touches_;
     std::array<Controller, kMaxControllers> controllers_;
+    int controllerCount_ = 0;
     std::map<int64_t, int> sdlControllers_;  // SDL instance id -> our id
     std::map<int64_t, int> sdlFingers_;      // SDL finger id -> touch id
     std::string typed_;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <cmath>
+#include <type_traits>
 
 #include <SDL.h>
 
@@ -16,7 +17,7 @@
 
 namespace engine {
 
-InputMap::InputMap(World& world) : input_(Input::Of(world)) {}
+InputMap::InputMap(World& world) : input_(Input::Of(world)), version_(world.Serial() << 32) {}
 
 InputMap& InputMap::Of(World& world) {
     bool fresh = world.FindModule<InputMap>() == nullptr;
@@ -98,6 +99,7 @@ bool InputMap::LoadJson(const nlohmann::json& doc, const std::string& label) {
     players_.clear();
     actions_.clear();
     axes_.clear();
+    ++version_;
     JsonReader in(label);
     if (!doc.is_object()) {
         in.Error("", "an input map is an object, got " + JsonFile::Preview(doc));
@@ -181,21 +183,43 @@ void InputMap::ReportUnknown(const std::string& what) const {
 }
 
 int InputMap::ControllerId(const Player& p) const {
-    if (p.controller_ < 0) return -1;
+    if (p.controller_ < 0 || p.controller_ >= input_.ControllerCount()) return -1;
     // The n-th connected controller, counted without making the list (asked per binding).
     for (int id = 0, seen = 0; id < Input::kMaxControllers; ++id)
         if (input_.ControllerConnected(id) && seen++ == p.controller_) return id;
     return -1;
 }
 
-bool InputMap::Button(const Player& p, std::string_view action, Edge edge) const {
+const std::vector<InputMap::Binding>* InputMap::FindBindings(std::string_view action, bool report) const {
     auto it = actions_.find(action);
-    if (it == actions_.end()) {
-        ReportUnknown("Unknown input action '" + std::string(action) + "'");
-        return false;
+    if (it != actions_.end()) return &it->second;
+    if (report) ReportUnknown("Unknown input action '" + std::string(action) + "'");
+    return nullptr;
+}
+
+const InputMap::AxisDef* InputMap::FindAxis(std::string_view axis) const {
+    auto it = axes_.find(axis);
+    if (it != axes_.end()) return &it->second;
+    ReportUnknown("Unknown input axis '" + std::string(axis) + "'");
+    return nullptr;
+}
+
+template <class Def>
+const Def* InputMap::Resolve(const Ref<Def>& ref, bool report) const {
+    if (ref.map_ != this || ref.version_ != version_) {
+        // The maps' nodes stay where they are until the next load.
+        if constexpr (std::is_same_v<Def, AxisDef>) ref.found_ = FindAxis(ref.name_);
+        else ref.found_ = FindBindings(ref.name_, report);
+        ref.map_ = this;
+        ref.version_ = version_;
     }
+    return ref.found_;
+}
+
+bool InputMap::Button(const Player& p, const std::vector<Binding>* bindings, Edge edge) const {
+    if (!bindings || input_.ButtonsQuiet()) return false;
     const int pad = ControllerId(p);
-    for (const Binding& b : it->second) {
+    for (const Binding& b : *bindings) {
         bool hit = false;
         switch (b.kind) {
             case Binding::Kind::Key:
@@ -217,21 +241,17 @@ bool InputMap::Button(const Player& p, std::string_view action, Edge edge) const
     return false;
 }
 
-float InputMap::Axis(const Player& p, std::string_view name) const {
-    auto it = axes_.find(name);
-    if (it == axes_.end()) {
-        ReportUnknown("Unknown input axis '" + std::string(name) + "'");
-        return 0;
-    }
+float InputMap::Axis(const Player& p, const AxisDef* axis) const {
+    if (!axis) return 0;
     const int pad = ControllerId(p);
     float best = 0;
     auto consider = [&](float v) {
         if (std::fabs(v) > std::fabs(best)) best = v;
     };
-    for (const Binding& b : it->second.bindings) {
+    for (const Binding& b : axis->bindings) {
         switch (b.kind) {
             case Binding::Kind::Keys:
-                if (p.keyboard_) consider((input_.GetKey(b.b) ? 1.0f : 0.0f) - (input_.GetKey(b.a) ? 1.0f : 0.0f));
+                if (p.keyboard_ && input_.AnyKeyHeld()) consider((input_.GetKey(b.b) ? 1.0f : 0.0f) - (input_.GetKey(b.a) ? 1.0f : 0.0f));
                 break;
             case Binding::Kind::Buttons:
                 if (pad >= 0)
@@ -242,7 +262,7 @@ float InputMap::Axis(const Player& p, std::string_view name) const {
                     float v = input_.GetControllerAxis(pad, b.a);
                     // SDL's y axes grow downwards; ours grow upwards.
                     if (b.a == SDL_CONTROLLER_AXIS_LEFTY || b.a == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
-                    if (std::fabs(v) <= it->second.deadZone) v = 0;
+                    if (std::fabs(v) <= axis->deadZone) v = 0;
                     consider(b.invert ? -v : v);
                 }
                 break;
@@ -258,10 +278,15 @@ float InputMap::Axis(const Player& p, std::string_view name) const {
     return best;
 }
 
-bool InputMap::Player::GetButton(std::string_view a) const { return map_->Button(*this, a, Edge::Held); }
-bool InputMap::Player::GetButtonDown(std::string_view a) const { return map_->Button(*this, a, Edge::Down); }
-bool InputMap::Player::GetButtonUp(std::string_view a) const { return map_->Button(*this, a, Edge::Up); }
-float InputMap::Player::GetAxis(std::string_view a) const { return map_->Axis(*this, a); }
+bool InputMap::Player::GetButton(std::string_view a) const { return map_->Button(*this, map_->FindBindings(a), Edge::Held); }
+bool InputMap::Player::GetButtonDown(std::string_view a) const { return map_->Button(*this, map_->FindBindings(a), Edge::Down); }
+bool InputMap::Player::GetButtonUp(std::string_view a) const { return map_->Button(*this, map_->FindBindings(a), Edge::Up); }
+float InputMap::Player::GetAxis(std::string_view a) const { return map_->Axis(*this, map_->FindAxis(a)); }
+bool InputMap::Player::GetButton(const ActionRef& a) const { return map_->Button(*this, map_->Resolve(a), Edge::Held); }
+bool InputMap::Player::GetButtonDown(const ActionRef& a) const { return map_->Button(*this, map_->Resolve(a), Edge::Down); }
+bool InputMap::Player::GetButtonUp(const ActionRef& a) const { return map_->Button(*this, map_->Resolve(a), Edge::Up); }
+float InputMap::Player::GetAxis(const AxisRef& a) const { return map_->Axis(*this, map_->Resolve(a)); }
+bool InputMap::Player::HasAction(const ActionRef& a) const { return map_->Resolve(a, false) != nullptr; }
 bool InputMap::Player::HasController() const { return map_->ControllerId(*this) >= 0; }
 
 }  // namespace engine

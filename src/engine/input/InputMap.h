@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -27,7 +29,30 @@ class World;
 // slot (the n-th connected). An unknown action or axis name is reported once and reads as
 // not pressed.
 class InputMap {
+    struct Binding;
+    struct AxisDef;
+
+    // A name a caller asks for every frame, found in the map once and kept: found again only
+    // when it is read through another map or after this one's bindings were loaded anew.
+    template <class Def>
+    class Ref {
+    public:
+        Ref() = default;
+        explicit Ref(std::string name) : name_(std::move(name)) {}
+        const std::string& Name() const { return name_; }
+
+    private:
+        friend class InputMap;
+        std::string name_;
+        mutable const InputMap* map_ = nullptr;
+        mutable uint64_t version_ = 0;
+        mutable const Def* found_ = nullptr;  // null: the map has no such name
+    };
+
 public:
+    using ActionRef = Ref<std::vector<Binding>>;
+    using AxisRef = Ref<AxisDef>;
+
     explicit InputMap(World& world);
     // Loads data/input/input_map.json on first use.
     static InputMap& Of(World& world);
@@ -44,6 +69,13 @@ public:
         bool GetButtonDown(std::string_view action) const;
         bool GetButtonUp(std::string_view action) const;
         float GetAxis(std::string_view axis) const;
+        // The same, for names kept by callers that ask every frame.
+        bool GetButton(const ActionRef& action) const;
+        bool GetButtonDown(const ActionRef& action) const;
+        bool GetButtonUp(const ActionRef& action) const;
+        float GetAxis(const AxisRef& axis) const;
+        // Whether the map has the action, asked without reporting it unknown.
+        bool HasAction(const ActionRef& action) const;
         // Whether this player reads a connected controller.
         bool HasController() const;
         int ControllerSlot() const { return controller_; }
@@ -85,8 +117,14 @@ private:
         std::vector<Binding> bindings;
     };
     enum class Edge { Held, Down, Up };
-    bool Button(const Player& p, std::string_view action, Edge edge) const;
-    float Axis(const Player& p, std::string_view axis) const;
+    // Null (after a report) for a name the map does not have.
+    const std::vector<Binding>* FindBindings(std::string_view action, bool report = true) const;
+    const AxisDef* FindAxis(std::string_view axis) const;
+    // A kept name is reported unknown when it is found (once a load), unless asked quietly.
+    template <class Def>
+    const Def* Resolve(const Ref<Def>& ref, bool report = true) const;
+    bool Button(const Player& p, const std::vector<Binding>* bindings, Edge edge) const;
+    float Axis(const Player& p, const AxisDef* axis) const;
     static bool ParseBinding(const nlohmann::json& j, Binding& out, JsonReader& in, const std::string& at);
     static std::vector<Binding> ParseBindings(const nlohmann::json& list, JsonReader& in, const std::string& at);
     int ControllerId(const Player& p) const;
@@ -97,6 +135,9 @@ private:
     // Looked up by name several times a frame: hashed, and found by a string_view as it is.
     TextMap<std::vector<Binding>> actions_;
     TextMap<AxisDef> axes_;
+    // Counts loads, above the world's serial: a kept name found in an older load, or in the
+    // map of a world gone before, is found again.
+    uint64_t version_ = 0;
     mutable std::set<std::string> reported_;
 };
 

@@ -56,9 +56,21 @@ void EventSystem::Start() {
 }
 
 BaseInputModule* EventSystem::CurrentModule() const {
+    // Kept until this object's tree changes (a module enabled, disabled, added or destroyed
+    // stamps it): input asks on every poll.
+    const uint64_t stamp = GetGameObject().TreeStamp();
+    BaseInputModule* kept = module_.Get();
+    if (moduleKnown_ && stamp == moduleStamp_ && (kept ? kept->IsActiveAndEnabled() : !module_.WasSet())) return kept;
+    kept = nullptr;
     for (BaseInputModule* m : GetGameObject().GetComponents<BaseInputModule>())
-        if (m->IsActiveAndEnabled()) return m;
-    return nullptr;
+        if (m->IsActiveAndEnabled()) {
+            kept = m;
+            break;
+        }
+    module_.Reset(kept);
+    moduleStamp_ = stamp;
+    moduleKnown_ = true;
+    return kept;
 }
 
 void EventSystem::Tick() {
@@ -99,7 +111,17 @@ GameObject* EventSystem::RaycastTopmost(Vec2 screen) const {
 
 // --- Modules ---
 
-EventSystem* BaseInputModule::System() const { return GetGameObject().GetComponent<EventSystem>(); }
+EventSystem* BaseInputModule::System() const {
+    // As the event system keeps its module: asked several times a frame.
+    const uint64_t stamp = GetGameObject().TreeStamp();
+    EventSystem* kept = system_.Get();
+    if (systemKnown_ && stamp == systemStamp_ && (kept || !system_.WasSet())) return kept;
+    kept = GetGameObject().GetComponent<EventSystem>();
+    system_.Reset(kept);
+    systemStamp_ = stamp;
+    systemKnown_ = true;
+    return kept;
+}
 
 void BaseInputModule::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
     GameObject* old = data.pointerEnter.Get();
@@ -190,7 +212,10 @@ void BaseInputModule::ProcessPointer(PointerEventData& data, Vec2 position, bool
 }
 
 bool StandaloneInputModule::SubmitPressed(const Input& in) {
-    if (in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter")) return true;
+    // Asked every frame while something is selected: no names are looked up in a frame
+    // without a key going down or without a pad.
+    if (in.AnyKeyDown() && (in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter"))) return true;
+    if (in.ControllerCount() == 0) return false;
     // A pad's south button confirms, as the keyboard's Return does.
     const int south = Input::ControllerButtonCode("a");
     for (int id : in.Controllers())

@@ -79,6 +79,11 @@ protected:
     void ProcessPointer(PointerEventData& data, Vec2 position, bool pressed, bool released, bool exitOnRelease);
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
     void ProcessDrag(PointerEventData& data);
+
+private:
+    mutable Weak<EventSystem> system_;
+    mutable uint64_t systemStamp_ = 0;
+    mutable bool systemKnown_ = false;
 };
 
 // The mouse and touches drive pointers; Return or the keypad's Enter submits the selection.
@@ -124,6 +129,9 @@ public:
 private:
     void Tick();
     Weak<GameObject> selected_;
+    mutable Weak<BaseInputModule> module_;
+    mutable uint64_t moduleStamp_ = 0;
+    mutable bool moduleKnown_ = false;
     bool selecting_ = false;
     bool subscribed_ = false;
 };
