@@ -246,8 +246,9 @@ TEST(Rendering, CanvasHitsAndDrawsFollowWhatIsSwitchedOnOffOrDestroyed) {
 
 // Hit slots are kept from frame to frame, each with the screen quad it worked out while its
 // rectangle, matrix and camera stay the same; a move, a change of size or scale, a moved
-// camera, a mask, a group's blocking, a raycast flag, a swap of order or a new screen size
-// between still frames must show in the next frame's hits, drawn, undrawn or alternating.
+// camera, a mask, a group's blocking or its gates, a raycast flag, a swap of order, a move to
+// another canvas or a new screen size between still frames must show in the next frame's hits,
+// drawn, undrawn or alternating.
 TEST(Rendering, CanvasHitsFollowWhatMovesOrStopsTakingHitsBetweenStillFrames) {
     struct Parts {
         Image* a;
@@ -302,6 +303,20 @@ TEST(Rendering, CanvasHitsFollowWhatMovesOrStopsTakingHitsBetweenStillFrames) {
          [](UiWorld&, Parts& p) { p.group->GetRectTransform()->SetSizeDelta({50, 50}); }, right, {"panel"}},
         {"screen resized", none, [](UiWorld& ui, Parts&) { RenderSystem::Of(ui.world).SetScreenSize({640, 320}); }, centre,
          {}},
+        {"group ignores a parent that lets hits through",
+         [](UiWorld&, Parts& p) {
+             auto* outer = p.group->Parent()->AddComponent<CanvasGroup>();
+             outer->blocksRaycasts = false;
+         },
+         [](UiWorld&, Parts& p) { p.group->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }, centre, {"b", "a"}},
+        // Under a canvas drawn beneath the first, on the same spot.
+        {"moved to another canvas", none,
+         [](UiWorld& ui, Parts& p) {
+             GameObject* other = ui.world.CreateObject("Below", nullptr, true);
+             other->AddComponent<Canvas>()->sortingOrder = -1;
+             p.b->gameObject()->SetParent(other, false);
+         },
+         centre, {"a", "panel", "b"}},
     };
     enum class Drawing { Always, Never, EveryOtherFrame };
     for (const Drawing drawing : {Drawing::Always, Drawing::Never, Drawing::EveryOtherFrame}) {
