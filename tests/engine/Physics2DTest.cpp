@@ -262,6 +262,29 @@ TEST_F(PhysicsFixture, AListenerAddedDuringAnOverlapHearsItBegin) {
     EXPECT_EQ(log->calls, (std::vector<std::string>{"enter Other", "exit Other"}));
 }
 
+// Partners older or newer than the listener, listening or not, are all heard, each pair once
+// and in the order of the pairs' instances.
+TEST_F(PhysicsFixture, ContactsReachListenersWhateverTheirPartnersAge) {
+    tw.world.GetTime().SetFixedDeltaTime(0.02f);
+    auto* left = Make<BoxCollider2D>("Left", {-0.8f, 0});
+    auto* mid = Make<BoxCollider2D>("Mid", {0, 0});
+    Make<BoxCollider2D>("Right", {0.8f, 0});
+    Make<BoxCollider2D>("Far", {9, 0});
+    auto* top = Make<BoxCollider2D>("Top", {0, 0.8f});
+    auto* midLog = mid->gameObject()->AddComponent<Toucher>();
+    auto* topLog = top->gameObject()->AddComponent<Toucher>();
+    tw.Step(2, 0.02f);
+    EXPECT_EQ(midLog->calls, (std::vector<std::string>{"enter Left", "enter Right", "enter Top"}));
+    EXPECT_EQ(topLog->calls, (std::vector<std::string>{"enter Left", "enter Mid", "enter Right"}));
+    EXPECT_EQ(midLog->stays, 3);
+
+    left->GetTransform().SetPosition({-5, 0, 0});
+    tw.Step(1, 0.02f);
+    EXPECT_EQ(midLog->calls, (std::vector<std::string>{"enter Left", "enter Right", "enter Top", "exit Left"}));
+    EXPECT_EQ(topLog->calls.back(), "exit Left");
+    EXPECT_EQ(topLog->calls.size(), 4u);
+}
+
 TEST(PhysicsLayers, NamesGiveMasks) {
     Physics2D::SetLayerName(9, "StoryPopup");
     EXPECT_EQ(Physics2D::NameToLayer("StoryPopup"), 9);

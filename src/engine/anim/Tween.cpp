@@ -331,9 +331,12 @@ void TweenSystem::Step(size_t i, float dt) {
     const bool passEnded = t.elapsed >= duration;
     float pass = duration > 0 ? Clamp01(t.elapsed / duration) : 1.0f;
     Apply(t, t.forward ? pass : 1 - pass);
-    Callback update = t.onUpdate;
     GameObject* obj = t.object.Get();
-    Call(update, obj);
+    // Copied (the call may move the list), and only when there is one: most tweens have none.
+    if (t.onUpdate) {
+        Callback update = t.onUpdate;
+        Call(update, obj);
+    }
     if (!passEnded || self().done) return;
     Running& r = self();
     Callback complete = r.onComplete;

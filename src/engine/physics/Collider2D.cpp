@@ -66,13 +66,6 @@ std::vector<Vec2> WorldLoop(const Transform::Matrix& m, const std::vector<Vec2>&
     return pts;
 }
 
-Shape2D Loop(const Transform& t, const std::vector<Vec2>& local, Vec2 offset) {
-    Shape2D s;
-    s.loops.push_back(WorldLoop(t.LocalToWorld(), local, offset));
-    s.ComputeBounds();
-    return s;
-}
-
 // The rectangle around points, grown one point at a time.
 struct BoundsBuilder {
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -189,8 +182,23 @@ void Collider2D::Changed() {
 }
 
 Shape2D BoxCollider2D::WorldShape() const {
+    Shape2D s;
+    WorldShapeInto(s);
+    return s;
+}
+
+void BoxCollider2D::WorldShapeInto(Shape2D& out) const {
     const float hx = size.x / 2, hy = size.y / 2;
-    return Loop(GetTransform(), {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}}, offset);
+    const Transform::Matrix& m = GetTransform().LocalToWorld();
+    out.circle = false;
+    out.unionOfLoops = false;
+    out.center = {};
+    out.radius = 0;
+    out.loops.resize(1);
+    std::vector<Vec2>& loop = out.loops[0];
+    loop.clear();
+    for (Vec2 p : {Vec2{-hx, -hy}, Vec2{-hx, hy}, Vec2{hx, hy}, Vec2{hx, -hy}}) loop.push_back(m.Apply(p + offset));
+    out.ComputeBounds();
 }
 
 Rect BoxCollider2D::Bounds() const {
@@ -204,13 +212,19 @@ Rect BoxCollider2D::Bounds() const {
 
 Shape2D CircleCollider2D::WorldShape() const {
     Shape2D s;
-    s.circle = true;
-    const Transform& t = GetTransform();
-    s.center = t.TransformPoint(offset);
-    Vec3 scale = t.LossyScale();
-    s.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    s.ComputeBounds();
+    WorldShapeInto(s);
     return s;
+}
+
+void CircleCollider2D::WorldShapeInto(Shape2D& out) const {
+    out.circle = true;
+    out.unionOfLoops = false;
+    out.loops.clear();
+    const Transform& t = GetTransform();
+    out.center = t.TransformPoint(offset);
+    Vec3 scale = t.LossyScale();
+    out.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    out.ComputeBounds();
 }
 
 Rect CircleCollider2D::Bounds() const {

@@ -66,6 +66,9 @@ public:
     void OnDestroy() override;
 
     virtual Shape2D WorldShape() const = 0;
+    // The same shape written over out, keeping its storage: the contact step takes every
+    // collider's shape each fixed step, and a fresh shape costs allocations each time.
+    virtual void WorldShapeInto(Shape2D& out) const { out = WorldShape(); }
     // The world rectangle around the shape. Kinds with a fixed outline give it without
     // building the shape: searches ask for it once per candidate.
     virtual Rect Bounds() const { return WorldShape().bounds; }
@@ -86,6 +89,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
     Shape2D WorldShape() const override;
+    void WorldShapeInto(Shape2D& out) const override;
     Rect Bounds() const override;
 };
 
@@ -93,6 +97,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     Shape2D WorldShape() const override;
+    void WorldShapeInto(Shape2D& out) const override;
     Rect Bounds() const override;
 };
 

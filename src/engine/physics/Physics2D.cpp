@@ -93,16 +93,16 @@ void Physics2D::Refresh() {
     if (!listChanged_) {
         for (size_t i = 0; i < entries_.size(); ++i) {
             Entry& e = entries_[i];
-            Shape2D shape = EntryOf(*e.collider, e);
-            if (shape.bounds != e.shape.bounds) {
-                ForEachCell(e.shape.bounds, [&](int64_t key) {
+            const Rect before = e.shape.bounds;
+            EntryOf(*e.collider, e);
+            if (e.shape.bounds != before) {
+                ForEachCell(before, [&](int64_t key) {
                     std::vector<int>& list = grid_[key];
                     list.erase(std::find(list.begin(), list.end(), static_cast<int>(i)));
                     if (list.empty()) grid_.erase(key);
                 });
-                ForEachCell(shape.bounds, [&](int64_t key) { grid_[key].push_back(static_cast<int>(i)); });
+                ForEachCell(e.shape.bounds, [&](int64_t key) { grid_[key].push_back(static_cast<int>(i)); });
             }
-            e.shape = std::move(shape);
         }
         return;
     }
@@ -112,7 +112,7 @@ void Physics2D::Refresh() {
     float extent = 0;
     for (Collider2D* c : colliders_) {
         Entry e{c, {}, 0, c->InstanceId(), false};
-        e.shape = EntryOf(*c, e);
+        EntryOf(*c, e);
         extent += std::max(e.shape.bounds.width, e.shape.bounds.height);
         entries_.push_back(std::move(e));
     }
@@ -126,7 +126,7 @@ void Physics2D::Refresh() {
     stampValue_ = 0;
 }
 
-Shape2D Physics2D::EntryOf(Collider2D& c, Entry& e) {
+void Physics2D::EntryOf(Collider2D& c, Entry& e) {
     GameObject& object = c.GetGameObject();
     if (c.listenerStamp_ != object.TreeStamp()) {
         c.listenerStamp_ = object.TreeStamp();
@@ -136,7 +136,7 @@ Shape2D Physics2D::EntryOf(Collider2D& c, Entry& e) {
     }
     e.layerBit = Physics2D::LayerBit(object.Layer());
     e.listens = c.listens_;
-    return c.WorldShape();
+    c.WorldShapeInto(e.shape);
 }
 
 template <class F>
@@ -316,14 +316,16 @@ void Physics2D::Step() {
     dirty_ = true;
     Refresh();
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, Contact>> now;
+    // A contact nobody hears is not tracked (a listener added during an overlap hears it
+    // begin), so only listeners search for partners; most colliders are for picking alone.
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& a = entries_[i];
-        Candidates(a.shape.bounds, [&](int j) {
-            if (static_cast<size_t>(j) <= i) return;
-            const Entry& b = entries_[j];
-            // A contact nobody hears is not tracked: a listener added during an overlap hears
-            // it begin.
-            if (!a.listens && !b.listens) return;
+        if (!entries_[i].listens) continue;
+        Candidates(entries_[i].shape.bounds, [&](int found) {
+            const size_t j = static_cast<size_t>(found);
+            // A pair of two listeners is taken once, from the first of them.
+            if (j == i || (j < i && entries_[j].listens)) return;
+            const Entry& a = entries_[std::min(i, j)];
+            const Entry& b = entries_[std::max(i, j)];
             if (a.collider->gameObject() == b.collider->gameObject()) return;
             if (!a.shape.Overlaps(b.shape)) return;
             now.push_back({{a.id, b.id}, Contact{a.collider, b.collider, a.collider->isTrigger || b.collider->isTrigger}});

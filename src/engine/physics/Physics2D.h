@@ -95,8 +95,8 @@ private:
         bool listens;
     };
     void Refresh();
-    // Brings the entry's layer and listening up to date and gives the collider's shape now.
-    Shape2D EntryOf(Collider2D& c, Entry& e);
+    // Brings the entry's layer, listening and shape up to date.
+    void EntryOf(Collider2D& c, Entry& e);
     template <class F>
     void ForEachCell(const Rect& bounds, F&& f) const;
     template <class F>
