@@ -854,6 +854,74 @@ TEST(Text, AKeptLayoutFollowsEveryChangeToItsFields) {
     }
 }
 
+// A fitted text keeps its layout too, at the size it was fitted to: every change to its
+// fields, its rectangle or the meaning of font names gives what a new text of the same fields
+// in the same rectangle draws.
+TEST(Text, AFittedTextsKeptLayoutFollowsEveryChange) {
+    struct Case {
+        const char* name;
+        void (*change)(UiWorld&, Text&);
+        bool changesLayout;
+    };
+    const Case cases[] = {
+        {"text", [](UiWorld&, Text& t) { t.text = "A much longer name for the shop"; }, true},
+        {"font", [](UiWorld&, Text& t) { t.font = "DejaVuSansCondensed"; }, true},
+        {"fontSize", [](UiWorld&, Text& t) { t.fontSize = 22; }, true},
+        {"fontStyle", [](UiWorld&, Text& t) { t.fontStyle = kFontBold; }, true},
+        {"alignment", [](UiWorld&, Text& t) { t.alignment = TextAnchor::UpperRight; }, true},
+        {"wrap", [](UiWorld&, Text& t) { t.wrap = false; }, true},
+        {"lineSpacing", [](UiWorld&, Text& t) { t.lineSpacing = 0.5f; }, true},
+        {"richText", [](UiWorld&, Text& t) { t.richText = false; }, true},
+        {"minFontSize over the fitted size", [](UiWorld&, Text& t) { t.minFontSize = 30; }, true},
+        // The width stays: only the fitted size tells the kept layout from the new one.
+        {"plate lowered", [](UiWorld&, Text& t) { t.Rect()->SetSizeDelta({290, 40}); }, true},
+        {"plate narrowed", [](UiWorld&, Text& t) { t.Rect()->SetSizeDelta({200, 90}); }, true},
+        {"bestFit switched off", [](UiWorld&, Text& t) { t.bestFit = false; }, true},
+        // Fitted from a size it was fitted below anyway: back to the first layout.
+        {"bestFit switched off, the size lowered, and on again",
+         [](UiWorld& ui, Text& t) {
+             t.bestFit = false;
+             ui.Step();
+             t.fontSize = 30;
+             ui.Step();
+             t.bestFit = true;
+         },
+         false},
+        {"the language's font", [](UiWorld& ui, Text&) { FontLibrary::Of(ui.world).SetDefaultFamily("DejaVuSansMono"); }, true},
+        {"the same text written again", [](UiWorld&, Text& t) { t.text = std::string("Tinker's <b>Workshop</b> and Forge"); }, false},
+        {"colour only", [](UiWorld&, Text& t) { t.color = Color{1, 0, 0, 1}; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld ui;
+        Text* t = ui.Box("Plate", {0, 0}, {290, 90})->AddComponent<Text>();
+        t->text = "Tinker's <b>Workshop</b> and Forge";
+        t->fontSize = 40;
+        t->minFontSize = 8;
+        t->bestFit = true;
+        ui.Step(2);
+        ASSERT_LT(t->DrawnFontSize(), 40) << "the text starts fitted below its size";
+        const std::string before = Describe(t->CurrentLayout());
+        c.change(ui, *t);
+        ui.Step();
+        Text* fresh = ui.Box("Fresh", {0, 300}, t->Rect()->SizeDelta())->AddComponent<Text>();
+        fresh->text = t->text.str();
+        fresh->font = t->font.str();
+        fresh->fontSize = t->fontSize;
+        fresh->fontStyle = t->fontStyle;
+        fresh->alignment = t->alignment;
+        fresh->wrap = t->wrap;
+        fresh->lineSpacing = t->lineSpacing;
+        fresh->richText = t->richText;
+        fresh->bestFit = t->bestFit;
+        fresh->minFontSize = t->minFontSize;
+        ui.Step();
+        EXPECT_EQ(t->DrawnFontSize(), fresh->DrawnFontSize());
+        EXPECT_EQ(Describe(t->CurrentLayout()), Describe(fresh->CurrentLayout()));
+        EXPECT_EQ(Describe(t->CurrentLayout()) != before, c.changesLayout);
+    }
+}
+
 // The same for a text drawn in the world, which keeps its settings between frames too; a
 // write that leaves every field as it was keeps the layout and the characters it shares.
 TEST(Text, AWorldTextsKeptLayoutFollowsEveryChangeToItsFields) {

@@ -4,8 +4,12 @@
 namespace engine {
 
 const TextLayout& TextBlock::Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp) {
+    return Layout(text, settings, width, settingsStamp, FontLibrary::Of(World::Current()).Generation());
+}
+
+const TextLayout& TextBlock::Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp,
+                                    uint64_t fonts) {
     const bool sameSettings = settingsStamp ? settingsStamp == stamp_ : settings == settings_;
-    const uint64_t fonts = FontLibrary::Of(World::Current()).Generation();
     if (!valid_ || width != width_ || !sameSettings || fonts != fontGeneration_ || text.Stamp() != textStamp_) {
         layout_ = LayOutText(text, settings, width);
         fontGeneration_ = fonts;

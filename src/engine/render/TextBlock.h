@@ -24,6 +24,10 @@ public:
     // they change saves comparing them field by field. A change of what font names mean (the
     // language's font) lays the text out again.
     const TextLayout& Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp = 0);
+    // The same, for a caller that holds the font library's Generation() already (a text asked
+    // every frame, which should not look the library up each time).
+    const TextLayout& Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp,
+                             uint64_t fontGeneration);
     // Draws a layout with its effects; topLeft is in local space, scale turns font pixels
     // into local units.
     static void Draw(DrawContext& ctx, const TextLayout& layout, Vec2 topLeft, float scale, Color tint, const TextEffects& effects);

@@ -26,22 +26,22 @@ float Text::Width() const {
 }
 
 void Text::KeepSettings() {
-    const TextSettings& s = settings_;
-    if (settingsStamp_ != 0 && s.size == fontSize && s.style == fontStyle && s.alignment == alignment && s.wrap == wrap &&
-        s.lineSpacing == lineSpacing && s.richText == richText && fontStamp_ == font.Stamp() && keptBestFit_ == bestFit &&
-        keptMinFontSize_ == minFontSize)
-        return;
+    const KeptFields fields = Fields();
+    if (settingsStamp_ != 0 && fields == kept_) return;
+    kept_ = fields;
     settings_ = Settings();
     unwrappedSettings_ = settings_;
     unwrappedSettings_.wrap = false;
-    fontStamp_ = font.Stamp();
-    keptBestFit_ = bestFit;
-    keptMinFontSize_ = minFontSize;
     ++settingsStamp_;
 }
 
-int Text::FitSize(float width, float height) {
-    const FitKey key{text.Stamp(), settingsStamp_, FontLibrary::Of(GetWorld()).Generation(), width, height};
+FontLibrary& Text::Fonts() {
+    if (!fonts_) fonts_ = &FontLibrary::Of(GetWorld());  // a component never changes worlds
+    return *fonts_;
+}
+
+int Text::FitSize(float width, float height, uint64_t fonts) {
+    const FitKey key{text.Stamp(), settingsStamp_, fonts, width, height};
     if (key == fitKey_) return fittedSize_;
     fitKey_ = key;
     TextSettings probe = settings_;
@@ -70,23 +70,29 @@ const TextLayout& Text::CurrentLayout() {
 
 const TextLayout& Text::LayoutIn(const engine::Rect& rect) {
     KeepSettings();
-    if (!bestFit) return block_.Layout(text, settings_, rect.width, settingsStamp_);
-    fittedSettings_ = settings_;
-    fittedSettings_.size = FitSize(rect.width, rect.height);
-    // No stamp: the fitted size moves with the rectangle, not only with the fields.
-    return block_.Layout(text, fittedSettings_, rect.width);
+    const uint64_t fonts = Fonts().Generation();
+    if (!bestFit) return block_.Layout(text, settings_, rect.width, blockStamp_.For({settingsStamp_, 0}), fonts);
+    // The fitted size moves with the rectangle, not only with the fields.
+    const int size = FitSize(rect.width, rect.height, fonts);
+    const uint64_t stamp = blockStamp_.For({settingsStamp_, size});
+    if (stamp != fittedFor_) {
+        fittedSettings_ = settings_;
+        fittedSettings_.size = size;
+        fittedFor_ = stamp;
+    }
+    return block_.Layout(text, fittedSettings_, rect.width, stamp, fonts);
 }
 
 int Text::DrawnFontSize() {
     KeepSettings();
     if (!bestFit) return fontSize;
     auto* rt = Rect();
-    return rt ? FitSize(rt->GetRect().width, rt->GetRect().height) : fontSize;
+    return rt ? FitSize(rt->GetRect().width, rt->GetRect().height, Fonts().Generation()) : fontSize;
 }
 
 float Text::PreferredWidth() {
     KeepSettings();
-    return unwrapped_.Layout(text, unwrappedSettings_, 0, settingsStamp_).size.x;
+    return unwrapped_.Layout(text, unwrappedSettings_, 0, settingsStamp_, Fonts().Generation()).size.x;
 }
 
 float Text::PreferredHeight() {

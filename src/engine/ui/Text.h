@@ -60,13 +60,26 @@ private:
     // Settings() as of the last change to the fields, and a stamp that moves with them, so
     // the kept layouts (asked for several times a frame) are checked without copying them.
     void KeepSettings();
+    // The public fields as last kept, packed together so that the check reads one small block.
+    struct KeptFields {
+        uint64_t font = 0;  // font's stamp
+        int size = 0, style = 0, minFontSize = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        float lineSpacing = 0;
+        bool wrap = false, richText = false, bestFit = false;
+        bool operator==(const KeptFields&) const = default;
+    };
+    KeptFields Fields() const {
+        return {font.Stamp(), fontSize, fontStyle, minFontSize, alignment, lineSpacing, wrap, richText, bestFit};
+    }
+    KeptFields kept_;
     TextSettings settings_, unwrappedSettings_;
     uint64_t settingsStamp_ = 0;
-    uint64_t fontStamp_ = 0;  // of font, as kept in the settings
-    bool keptBestFit_ = false;
-    int keptMinFontSize_ = 10;
+    // The world's font library, looked up once: its Generation() is read on every use.
+    FontLibrary& Fonts();
+    FontLibrary* fonts_ = nullptr;
     // With bestFit: the size found for the kept text, settings, rectangle and fonts.
-    int FitSize(float width, float height);
+    int FitSize(float width, float height, uint64_t fonts);
     struct FitKey {
         uint64_t text = 0, settings = 0, fonts = 0;
         float width = -1, height = -1;
@@ -75,6 +88,15 @@ private:
     FitKey fitKey_;
     int fittedSize_ = 0;
     TextSettings fittedSettings_;
+    uint64_t fittedFor_ = 0;  // the block stamp fittedSettings_ was made for
+    // The drawn block's settings: the kept ones at the fitted size (0 without bestFit). One
+    // counter for both, so that an equal stamp always means equal settings.
+    struct BlockKey {
+        uint64_t settings = 0;
+        int fittedSize = 0;
+        bool operator==(const BlockKey&) const = default;
+    };
+    KeyStamp<BlockKey> blockStamp_;
     TextBlock block_;
     TextBlock unwrapped_;
 };
