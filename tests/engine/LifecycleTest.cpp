@@ -257,6 +257,7 @@ TEST(Lifecycle, DestroyedComponentIsNotUpdatedAndIsRemovedAtFrameEnd) {
 
 // Updates run in the order components joined the list: one that leaves keeps the others'
 // places, one that joins (or is enabled again) runs from the next frame on, after the rest.
+// One that dozes keeps its place too, and runs there again on the frame it is woken.
 TEST(Lifecycle, ChangesDuringAnUpdateKeepTheOrderOfTheOthers) {
     struct Actor : Component {
         std::function<void()> act;
@@ -273,6 +274,7 @@ TEST(Lifecycle, ChangesDuringAnUpdateKeepTheOrderOfTheOthers) {
         const char* what;
         void (*act)(Objects& o);
         std::vector<std::string> thisFrame, nextFrame;
+        bool cDozes = false;  // from the frame before
     };
     const Case cases[] = {
         {"nothing", [](Objects&) {}, {"B.Update", "C.Update", "D.Update"}, {"A.Update", "B.Update", "C.Update", "D.Update"}},
@@ -296,6 +298,17 @@ TEST(Lifecycle, ChangesDuringAnUpdateKeepTheOrderOfTheOthers) {
          {"B.Update", "E.Awake", "E.OnEnable", "C.Update", "D.Update"}, {"E.Start", "A.Update", "B.Update", "C.Update", "D.Update", "E.Update"}},
         {"a later one done with updates", [](Objects& o) { o.c.updates = false; }, {"B.Update", "D.Update"},
          {"A.Update", "B.Update", "D.Update"}},
+        {"a later one dozing", [](Objects&) {}, {"B.Update", "D.Update"}, {"A.Update", "B.Update", "D.Update"}, true},
+        {"a later one dozing, woken", [](Objects& o) { o.c.Wake(); }, {"B.Update", "C.Update", "D.Update"},
+         {"A.Update", "B.Update", "D.Update"}, true},
+        {"a later one dozing, the tree changed", [](Objects& o) { o.world.CreateObject("E"); }, {"B.Update", "C.Update", "D.Update"},
+         {"A.Update", "B.Update", "D.Update"}, true},
+        {"a later one dozing, disabled and enabled again",
+         [](Objects& o) {
+             o.c.SetEnabled(false);
+             o.c.SetEnabled(true);
+         },
+         {"B.Update", "C.OnDisable", "C.OnEnable", "D.Update"}, {"A.Update", "B.Update", "D.Update", "C.Update"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -304,6 +317,7 @@ TEST(Lifecycle, ChangesDuringAnUpdateKeepTheOrderOfTheOthers) {
         auto* actor = t.world.CreateObject("B")->AddComponent<Actor>();
         auto* cc = t.world.CreateObject("C")->AddComponent<Recorder>();
         auto* d = t.world.CreateObject("D")->AddComponent<Recorder>();
+        cc->dozes = c.cDozes;
         t.Step();
         Objects objects{t.world, *a, *cc, *d};
         actor->act = [&] { c.act(objects); };

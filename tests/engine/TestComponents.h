@@ -19,6 +19,7 @@ class Recorder : public engine::Component {
 public:
     std::string label;
     bool updates = true;
+    bool dozes = false;  // after each update, until woken or the tree changes
     int updateCount = 0;
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -27,7 +28,9 @@ public:
         if (!updates) return Component::Update();
         ++updateCount;
         Note("Update");
+        if (dozes) DozeUpdate();
     }
+    void Wake() { WakeUpdate(); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "UiTestWorld.h"
 #include "engine/ui/Dropdown.h"
@@ -119,6 +120,52 @@ TEST_P(GroupChanges, ReachTheWidgetsBelowAtOnce) {
     EXPECT_EQ(button->IsInteractable(), c.interactable);
     ui.Step();
     EXPECT_EQ(button->CurrentState() != Selectable::State::Disabled, c.interactable);
+    // The tint shows it too: the widget's update, dozing before, followed the change.
+    EXPECT_FLOAT_EQ(button->GetComponent<Image>()->StateTint().a, c.interactable ? button->normalColor.a : button->disabledColor.a);
+}
+
+// A widget at rest skips its update, yet each write of interactable shows on the frame it
+// always did: at once when written by an update before the widget's, on the next frame when
+// written by one after it.
+TEST(UiEvents, InteractableWritesShowOnTheFrameTheyAlwaysDid) {
+    struct Writer : Component {
+        Button* button = nullptr;
+        std::optional<bool> write;
+        void Update() override {
+            if (write && button) button->interactable = *write;
+            write.reset();
+        }
+    };
+    struct Case {
+        const char* what;
+        bool writerFirst;
+        int framesLate;
+    };
+    for (const Case& c : {Case{"written before the widget's update", true, 0}, Case{"written after it", false, 1}}) {
+        SCOPED_TRACE(c.what);
+        UiWorld ui;
+        Writer* early = c.writerFirst ? ui.world.CreateObject("Writer")->AddComponent<Writer>() : nullptr;
+        Button* b = MakeButton(ui, "B", {0, 0}, {200, 100});
+        Writer* writer = early ? early : ui.world.CreateObject("Writer")->AddComponent<Writer>();
+        writer->button = b;
+        const Image* img = b->GetComponent<Image>();
+        ui.Step(3);
+        ASSERT_FLOAT_EQ(img->StateTint().a, b->normalColor.a);
+        for (bool on : {false, true}) {
+            const float shown = on ? b->normalColor.a : b->disabledColor.a;
+            writer->write = on;
+            ui.Step();
+            EXPECT_FLOAT_EQ(img->StateTint().a, c.framesLate == 0 ? shown : (on ? b->disabledColor.a : b->normalColor.a));
+            ui.Step();
+            EXPECT_FLOAT_EQ(img->StateTint().a, shown);
+            ui.Step(2);  // and it stays
+            EXPECT_FLOAT_EQ(img->StateTint().a, shown);
+        }
+        // Written from outside any update, between frames: shown on the next.
+        b->interactable = false;
+        ui.Step();
+        EXPECT_FLOAT_EQ(img->StateTint().a, b->disabledColor.a);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

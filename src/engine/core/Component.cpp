@@ -26,6 +26,14 @@ void Component::SetEnabled(bool enabled) {
     if (object_ && IsAlive()) object_->GetWorld().OnComponentEnabledChanged(*this);
 }
 
+void Component::DozeUpdate() {
+    if (world_) world_->DozeUpdate(*this);
+}
+
+void Component::WakeUpdate() {
+    if (world_) world_->WakeUpdate(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return IsAlive() && enabled_ && object_ && object_->ActiveInHierarchy();
 }

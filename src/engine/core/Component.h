@@ -77,6 +77,11 @@ public:
 
 protected:
     void AddKindBits(uint32_t bits) { kindBits_ |= bits; }
+    // For an Update that only follows the tree and the component's own fields: it is skipped,
+    // keeping its place in the list, until WakeUpdate or until the world's Generation moves
+    // on. A component that does so wakes itself whenever a field its Update reads is written.
+    void DozeUpdate();
+    void WakeUpdate();
     // Transforms cannot be disabled.
     virtual bool CanDisable() const { return true; }
 

@@ -230,6 +230,8 @@ void World::RunStarts() {
 void World::RunHooks(HookList& list, void (Component::*hook)(), bool Component::*wants, int Component::*slot) {
     const size_t n = list.Items().size();
     for (size_t i = 0; i < n; ++i) {
+        // A dozing member is passed over on its mark alone: most of a still frame's list.
+        if (list.Marks()[i] == generation_) continue;
         Component* c = list.Items()[i];
         if (!c || !c->started_) continue;
         try {

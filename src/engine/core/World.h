@@ -170,6 +170,8 @@ public:
     void OnActiveChanged(GameObject& object, bool nowActive);
     void OnComponentEnabledChanged(Component& c);
     void OnComponentAttached(Component& c);
+    void DozeUpdate(Component& c) { update_.SetMark(c.updateSlot_, generation_); }
+    void WakeUpdate(Component& c) { update_.SetMark(c.updateSlot_, HookList::kNoMark); }
     void Register(Object& o);
     void Unregister(Object& o);
     void Unregister(Component& c);

@@ -130,7 +130,7 @@ void InputField::Insert(const std::string& utf8) {
 }
 
 void InputField::Update() {
-    Selectable::Update();
+    RefreshState();
     if (!focused_) return;
     Input& in = Input::Of(GetWorld());
     if (!in.TypedText().empty()) Insert(in.TypedText());

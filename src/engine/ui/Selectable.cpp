@@ -44,7 +44,12 @@ void Selectable::OnDisable() {
     RefreshState();
 }
 
-void Selectable::Update() { RefreshState(); }
+void Selectable::Update() {
+    RefreshState();
+    // Between frames only interactable (which wakes it) and the groups' gates (a new
+    // Generation) move the state; pointer and selection events refresh it themselves.
+    DozeUpdate();
+}
 
 void Selectable::RefreshState() {
     State s = CurrentState();

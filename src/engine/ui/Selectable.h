@@ -21,7 +21,28 @@ public:
     enum class Transition { None, ColorTint };
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
-    bool interactable = true;
+    // Reads and writes as a bool; a write that changes it wakes the widget's Update, which
+    // otherwise dozes while nothing it reads moves.
+    class InteractableFlag {
+    public:
+        explicit InteractableFlag(Selectable& owner) : owner_(owner) {}
+        InteractableFlag(const InteractableFlag&) = delete;
+        InteractableFlag& operator=(const InteractableFlag& other) { return *this = static_cast<bool>(other); }
+        InteractableFlag& operator=(bool on) {
+            if (on != on_) {
+                on_ = on;
+                owner_.WakeUpdate();
+            }
+            return *this;
+        }
+        operator bool() const { return on_; }
+
+    private:
+        Selectable& owner_;
+        bool on_ = true;
+    };
+
+    InteractableFlag interactable{*this};
     Transition transition = Transition::ColorTint;
     Weak<Graphic> targetGraphic;
     Color normalColor{1, 1, 1, 1};
@@ -50,6 +71,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Dozes once the state is applied: an override with work of its own calls RefreshState
+    // instead.
     void Update() override;
 
 protected:

@@ -73,7 +73,8 @@ void RegisterGraphicComponents(ComponentRegistry& r) {
 
 void RegisterSelectableComponents(ComponentRegistry& r) {
     r.Register<Selectable>("Selectable")
-        .Field("interactable", &Selectable::interactable)
+        .Property<bool>("interactable", [](const Selectable& s) { return static_cast<bool>(s.interactable); },
+                        [](Selectable& s, bool on) { s.interactable = on; })
         .Field("transition", &Selectable::transition)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("normalColor", &Selectable::normalColor)
