@@ -37,8 +37,10 @@ bool TextureFreed(const ResolvedSprite& resolved) {
     return resolved.texture != 0 && !resolved.placeholder && !TextureCache::Of(World::Current()).Get(resolved.texture).ok();
 }
 
-const ResolvedSprite& SpriteResolution::For(const Sprite& sprite) {
-    const uint64_t frees = TextureCache::Of(World::Current()).Frees();
+const ResolvedSprite& SpriteResolution::For(const Sprite& sprite) { return For(sprite, TextureCache::Of(World::Current())); }
+
+const ResolvedSprite& SpriteResolution::For(const Sprite& sprite, const TextureCache& cache) {
+    const uint64_t frees = cache.Frees();
     const bool same = known_ && textureStamp_ == sprite.texture.Stamp() && rect_ == sprite.rect;
     if (same && frees_ == frees) return resolved_;
     // Something was freed since: only a resolution whose own texture went needs redoing.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TextureCache;
+
 // Part of an image drawn as one picture. rect is in texture pixels measured from the
 // image's top-left corner; an empty rect means the whole image. pivot is normalised within
 // the rect (0,0 bottom-left). border (left, bottom, right, top, in pixels) marks the
@@ -53,6 +55,8 @@ bool TextureFreed(const ResolvedSprite& resolved);
 class SpriteResolution {
 public:
     const ResolvedSprite& For(const Sprite& sprite);
+    // The same, checked against the world's texture cache handed in.
+    const ResolvedSprite& For(const Sprite& sprite, const TextureCache& cache);
 
 private:
     ResolvedSprite resolved_;

@@ -226,12 +226,84 @@ void Canvas::KnowDrawPlan() {
     planUnseenReads_.clear();
     AddToPlan(GetGameObject(), -1);
     planStates_.resize(plan_.size());
+    PlanUnseen();
     planGeneration_ = now;
     planKnown_ = true;
 }
 
+void Canvas::PlanUnseen() {
+    unseenEntries_.clear();
+    unseenGraphics_.clear();
+    std::vector<uint32_t> clipOf(plan_.size());
+    std::vector<uint8_t> blocksOf(plan_.size());
+    uint32_t clips = 1;
+    for (size_t i = 0; i < plan_.size(); ++i) {
+        const PlanEntry& e = plan_[i];
+        const size_t up = static_cast<size_t>(e.parent);
+        bool blocks = e.parent < 0 || blocksOf[up];
+        uint32_t clip = e.parent < 0 ? 0 : clipOf[up];
+        const uint32_t clipFrom = clip;
+        uint16_t masks = 0;
+        Component* const* parts = planParts_.data() + e.firstPart;
+        for (uint32_t k = 0; k < e.modifiers; ++k) {
+            if (parts[k]->KindBits() & kUiCanvasGroup) {
+                auto* group = static_cast<CanvasGroup*>(parts[k]);
+                blocks = group->IgnoresParentGroups() ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+            } else if (e.rect) {
+                ++masks;
+            }
+        }
+        if (masks) clip = clips++;
+        clipOf[i] = clip;
+        blocksOf[i] = blocks;
+        if (!e.rect || (e.graphics == 0 && masks == 0)) continue;
+        UnseenEntry u{e.objectId, e.rect, static_cast<uint32_t>(unseenGraphics_.size()), e.graphics, clipFrom, clip, masks, 0};
+        for (uint32_t k = 0; k < e.graphics; ++k) {
+            auto* g = static_cast<Graphic*>(parts[e.modifiers + k]);
+            const bool target = blocks && g->raycastTarget;
+            const uint8_t reads = target ? Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix
+                                         : planUnseenReads_[e.firstPart + e.modifiers + k];
+            unseenGraphics_.push_back({g, reads, target});
+            u.reads |= reads;
+        }
+        unseenEntries_.push_back(u);
+    }
+    unseenClips_.assign(clips, engine::Rect{});
+}
+
+// The same graphics, reads, targets and clips, in the same order, as the whole walk would
+// give unseen; alpha and tint are left out, since nothing is drawn.
+void Canvas::CollectUnseen(DrawContext& ctx, RenderSystem& system, int pass) {
+    Drawer w{ctx, system, pass, EventCamera()};
+    unseenClips_[0] = ctx.clip;
+    ctx.tint = Color::White();
+    for (const UnseenEntry& u : unseenEntries_) {
+        engine::Rect clip = unseenClips_[u.clipFrom];
+        if (u.masks) {
+            const engine::Rect mask = w.ScreenRect(*u.rect);
+            for (uint16_t k = 0; k < u.masks; ++k) clip = Drawer::Intersect(clip, mask);
+            unseenClips_[u.clip] = clip;
+        }
+        if (u.graphics == 0) continue;
+        if (u.reads & Graphic::kUnseenReadsMatrix) ctx.matrix = u.rect->LocalToWorld();
+        const engine::Rect rect = u.reads & Graphic::kUnseenReadsRect ? u.rect->GetRect() : engine::Rect{};
+        ctx.object = u.objectId;
+        const UnseenGraphic* graphics = unseenGraphics_.data() + u.firstGraphic;
+        for (uint32_t k = 0; k < u.graphics; ++k) {
+            const UnseenGraphic& g = graphics[k];
+            ctx.clip = clip;
+            g.graphic->Populate(ctx, g.reads & Graphic::kUnseenReadsRect ? rect : engine::Rect{});
+            if (g.target) w.Target(*g.graphic, rect, clip);
+        }
+    }
+}
+
 void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
     KnowDrawPlan();
+    if (!context.Draws()) {
+        CollectUnseen(context, system, pass);
+        return;
+    }
     Drawer w{context, system, pass, EventCamera()};
     const engine::Rect screenClip = context.clip;
     for (size_t i = 0; i < plan_.size(); ++i) {
@@ -268,9 +340,10 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
     GateChanged();
 }
 
-// Gates change seldom (a popup shown or hidden): a new state of the tree serves.
+// Gates change seldom (a popup shown or hidden): a new state of the tree serves, stamped on
+// the group's object and above, so its canvas plans its hits again.
 void CanvasGroup::GateChanged() {
-    if (GameObject* o = gameObject()) o->GetWorld().Touch();
+    if (GameObject* o = gameObject()) o->GetWorld().Touch(*o);
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {

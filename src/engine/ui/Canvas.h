@@ -82,8 +82,30 @@ private:
         bool blocks;
         engine::Rect clip;
     };
+    // What a frame nobody sees does of the plan: its graphics still resolve or lay out what
+    // they would draw, and those that take hits leave targets clipped by the masks above them.
+    // Which graphics take hits changes only with the tree (raycastTarget and the groups'
+    // gates stamp it), so it is worked out with the plan and no group is read per frame.
+    struct UnseenEntry {
+        uint64_t objectId;
+        RectTransform* rect;
+        uint32_t firstGraphic, graphics;  // in unseenGraphics_
+        uint32_t clipFrom, clip;  // in unseenClips_: the parent's clip and its own (0: the screen's)
+        uint16_t masks;
+        uint8_t reads;  // what its graphics read between them, targets included
+    };
+    struct UnseenGraphic {
+        Graphic* graphic;
+        uint8_t reads;  // Graphic::UnseenReads; a target reads both
+        bool target;
+    };
     void KnowDrawPlan();
     void AddToPlan(GameObject& o, int parent);
+    void PlanUnseen();
+    void CollectUnseen(DrawContext& context, RenderSystem& system, int pass);
+    std::vector<UnseenEntry> unseenEntries_;
+    std::vector<UnseenGraphic> unseenGraphics_;
+    std::vector<engine::Rect> unseenClips_;
     std::vector<PlanEntry> plan_;
     std::vector<Component*> planParts_;
     // Per part of planParts_: for a graphic, what it reads when unseen (Graphic::ReadsWhenUnseen).
@@ -120,7 +142,7 @@ public:
     CanvasGroup() { AddKindBits(kUiCanvasGroup); }
 
     float alpha = 1;
-    bool blocksRaycasts = true;
+    HitSwitch blocksRaycasts{*this};
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);

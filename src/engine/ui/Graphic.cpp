@@ -2,8 +2,14 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+// Not yet on an object, it is in no canvas's plan; attaching it changes the tree anyway.
+void HitSwitch::Changed() {
+    if (GameObject* o = owner_.gameObject()) o->GetWorld().Touch(*o);
+}
 
 RectTransform* Graphic::Rect() const { return GetGameObject().GetRectTransform(); }
 

@@ -53,6 +53,29 @@ enum UiKind : uint32_t {
     kUiLayoutController = 1u << 4
 };
 
+// Whether pointer hits stop at a UI part (a graphic's raycastTarget, a group's
+// blocksRaycasts). Reads and writes as a bool; a write that changes it is a change of the
+// owner's tree, so a canvas works out which parts take hits once per change, not per frame.
+class HitSwitch {
+public:
+    explicit HitSwitch(Component& owner) : owner_(owner) {}
+    HitSwitch(const HitSwitch&) = delete;
+    HitSwitch& operator=(const HitSwitch& other) { return *this = static_cast<bool>(other); }
+    HitSwitch& operator=(bool on) {
+        if (on != on_) {
+            on_ = on;
+            Changed();
+        }
+        return *this;
+    }
+    operator bool() const { return on_; }
+
+private:
+    void Changed();
+    Component& owner_;
+    bool on_ = true;
+};
+
 // Base of UI parts that draw in a canvas: a colour, a state tint that selectables set, and
 // whether pointer hits stop at it.
 class Graphic : public Component {
@@ -60,7 +83,7 @@ public:
     Graphic() { AddKindBits(kUiGraphic); }
 
     Color color = Color::White();
-    bool raycastTarget = true;
+    HitSwitch raycastTarget{*this};
     // A UI object where hits pass through to what lies beneath (read at hit time, so it is where
     // that object is now), so a cover can leave one part of the screen reachable; none: no hole.
     Weak<GameObject> passThrough;

@@ -46,7 +46,9 @@ uint64_t Image::SizesStamp() const {
 void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
     // An unseen frame only resolves, so it loads what a drawn one would.
     if (!ctx.Draws()) {
-        if (!sprite.Empty()) Resolved();
+        if (sprite.Empty()) return;
+        if (ctx.textures) resolution_.For(sprite, *ctx.textures);
+        else Resolved();
         return;
     }
     Color c = DrawColor();

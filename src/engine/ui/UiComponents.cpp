@@ -36,14 +36,18 @@ void RegisterCanvasComponents(ComponentRegistry& r) {
         .Field("alpha", &CanvasGroup::alpha)
         .Property<bool>("interactable", [](const CanvasGroup& g) { return g.Interactable(); },
                         [](CanvasGroup& g, bool on) { g.SetInteractable(on); })
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Property<bool>("blocksRaycasts", [](const CanvasGroup& g) { return static_cast<bool>(g.blocksRaycasts); },
+                        [](CanvasGroup& g, bool on) { g.blocksRaycasts = on; })
         .Property<bool>("ignoreParentGroups", [](const CanvasGroup& g) { return g.IgnoresParentGroups(); },
                         [](CanvasGroup& g, bool on) { g.SetIgnoreParentGroups(on); });
     r.Register<RectMask>("RectMask");
 }
 
 void RegisterGraphicComponents(ComponentRegistry& r) {
-    r.Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    r.Register<Graphic>("Graphic")
+        .Field("color", &Graphic::color)
+        .Property<bool>("raycastTarget", [](const Graphic& g) { return static_cast<bool>(g.raycastTarget); },
+                        [](Graphic& g, bool on) { g.raycastTarget = on; });
     r.Register<Image>("Image")
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)
