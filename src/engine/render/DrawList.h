@@ -18,7 +18,6 @@
 namespace engine {
 
 class Camera;
-class TextureCache;
 
 enum class DrawKind { Sprite, Solid, Text, Mesh, Placeholder };
 // Alpha: the item blends over what is below by its alpha. Replace: its colour and alpha
@@ -120,9 +119,6 @@ public:
     uint64_t object = 0;
     int camera = -1;
     DrawBlend blend = DrawBlend::Alpha;
-    // The world's textures, when the render system made the context: what a graphic's kept
-    // sprite is checked against, without looking the cache up each time.
-    const TextureCache* textures = nullptr;
 
     // World to screen for the camera being drawn (identity for screen-overlay UI).
     struct Projection {

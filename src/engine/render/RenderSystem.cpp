@@ -6,7 +6,6 @@
 #include "engine/render/DrawLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -155,7 +154,6 @@ void RenderSystem::Build() {
         for (Camera* cam : cameras_)
             if (cam->targetDisplay == 0 || DisplayActive(cam->targetDisplay)) seen |= static_cast<uint32_t>(cam->cullingMask);
         DrawContext ctx(list_, false, &missingTextures_);
-        ctx.textures = &TextureCache::Of(world_);
         LoadUnseen(renderers_.Items(), seen, ctx);
     }
 
@@ -180,7 +178,6 @@ void RenderSystem::Build() {
     for (DrawLayer* l : overlay) {
         size_t start = list_.items.size();
         DrawContext ctx(list_, drew_, &missingTextures_);
-        ctx.textures = &TextureCache::Of(world_);
         ctx.clip = ctx.view = screenRect;
         ctx.order = l->SortingOrder();
         l->Collect(ctx, *this, overlayPass);
@@ -222,7 +219,6 @@ void RenderSystem::Build() {
 void RenderSystem::Collect(DrawList& list, Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
     const size_t start = list.items.size();
     DrawContext ctx(list, drew_, &missingTextures_);
-    ctx.textures = &TextureCache::Of(world_);
     ctx.camera = pass;
     ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);

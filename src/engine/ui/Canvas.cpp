@@ -65,9 +65,14 @@ void Canvas::OnDisable() {
 float CanvasScaler::ScaleFor(Vec2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return scaleFactor;
+    const ScaleKey key{screen, referenceResolution, matchWidthOrHeight};
+    if (scaleKnown_ && key == scaleKey_) return scale_;
     float logW = std::log2(screen.x / referenceResolution.x);
     float logH = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+    scale_ = std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+    scaleKey_ = key;
+    scaleKnown_ = true;
+    return scale_;
 }
 
 void Canvas::PrepareFrame(Vec2 screen) {
@@ -263,7 +268,7 @@ void Canvas::PlanUnseen() {
             const bool target = blocks && g->raycastTarget;
             const uint8_t reads = target ? Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix
                                          : planUnseenReads_[e.firstPart + e.modifiers + k];
-            unseenGraphics_.push_back({g, reads, target});
+            unseenGraphics_.push_back({g, g->WorkWhenUnseen(), reads, target});
             u.reads |= reads;
         }
         unseenEntries_.push_back(u);
@@ -292,7 +297,7 @@ void Canvas::CollectUnseen(DrawContext& ctx, RenderSystem& system, int pass) {
         for (uint32_t k = 0; k < u.graphics; ++k) {
             const UnseenGraphic& g = graphics[k];
             ctx.clip = clip;
-            g.graphic->Populate(ctx, g.reads & Graphic::kUnseenReadsRect ? rect : engine::Rect{});
+            g.work(*g.graphic, ctx, g.reads & Graphic::kUnseenReadsRect ? rect : engine::Rect{});
             if (g.target) w.Target(*g.graphic, rect, clip);
         }
     }

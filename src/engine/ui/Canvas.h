@@ -96,6 +96,7 @@ private:
     };
     struct UnseenGraphic {
         Graphic* graphic;
+        Graphic::UnseenWork work;
         uint8_t reads;  // Graphic::UnseenReads; a target reads both
         bool target;
     };
@@ -130,6 +131,17 @@ public:
     float matchWidthOrHeight = 0;
 
     float ScaleFor(Vec2 screen) const;
+
+private:
+    // Asked every frame for a screen that seldom changes: the last answer is kept.
+    struct ScaleKey {
+        Vec2 screen, reference;
+        float match;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    mutable ScaleKey scaleKey_{};
+    mutable float scale_ = 0;
+    mutable bool scaleKnown_ = false;
 };
 
 // Fades and gates a UI subtree: alpha multiplies the graphics below; interactable false

@@ -22,6 +22,10 @@ bool Graphic::TakesHitAt(Vec2 screen) const {
     return !rect || !RectangleContainsScreenPoint(*rect, screen);
 }
 
+Graphic::UnseenWork Graphic::WorkWhenUnseen() const {
+    return [](Graphic& g, DrawContext& ctx, const engine::Rect& rect) { g.Populate(ctx, rect); };
+}
+
 Color Graphic::DrawColor() const { return Multiply(color, stateTint_); }
 
 }  // namespace engine

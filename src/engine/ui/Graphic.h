@@ -102,6 +102,12 @@ public:
     // By default the rectangle and the matrix, as in a drawn frame.
     enum UnseenReads : uint8_t { kUnseenReadsRect = 1u << 0, kUnseenReadsMatrix = 1u << 1 };
     virtual uint8_t ReadsWhenUnseen() const { return kUnseenReadsRect | kUnseenReadsMatrix; }
+    // What Populate does unseen, as a plain function the canvas keeps with its plan, so such
+    // a frame calls it without reading the graphic's type. By default Populate itself; a type
+    // whose unseen work is simpler gives its own, and a type below it that changes Populate
+    // gives its own again.
+    using UnseenWork = void (*)(Graphic&, DrawContext&, const engine::Rect&);
+    virtual UnseenWork WorkWhenUnseen() const;
     // Whether pointer hits at that screen point stop at this graphic.
     bool TakesHitAt(Vec2 screen) const;
     // Whether a screen hit at this local point counts (images may refine it).

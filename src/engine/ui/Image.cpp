@@ -11,7 +11,14 @@
 
 namespace engine {
 
-const ResolvedSprite& Image::Resolved() const { return resolution_.For(sprite); }
+// Asked every frame, by the canvas and the layout: the world's texture cache is looked up once.
+const ResolvedSprite& Image::Resolved() const {
+    if (!textures_) {
+        if (!gameObject()) return resolution_.For(sprite);
+        textures_ = &TextureCache::Of(GetWorld());
+    }
+    return resolution_.For(sprite, *textures_);
+}
 
 Vec2 Image::SpriteSize() const {
     if (sprite.Empty()) return {};
@@ -43,12 +50,16 @@ uint64_t Image::SizesStamp() const {
     return sizesStamp_.For({type, pixelsPerUnitMultiplier, sprite.pixelsPerUnit, sprite.border, resolved});
 }
 
+Graphic::UnseenWork Image::WorkWhenUnseen() const {
+    return [](Graphic& g, DrawContext&, const engine::Rect&) {
+        if (auto& image = static_cast<Image&>(g); !image.sprite.Empty()) image.Resolved();
+    };
+}
+
 void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
     // An unseen frame only resolves, so it loads what a drawn one would.
     if (!ctx.Draws()) {
-        if (sprite.Empty()) return;
-        if (ctx.textures) resolution_.For(sprite, *ctx.textures);
-        else Resolved();
+        WorkWhenUnseen()(*this, ctx, rect);
         return;
     }
     Color c = DrawColor();

@@ -33,6 +33,7 @@ public:
     void Populate(DrawContext& ctx, const engine::Rect& rect) override;
     // Unseen, it only resolves its sprite.
     uint8_t ReadsWhenUnseen() const override { return 0; }
+    UnseenWork WorkWhenUnseen() const override;
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
     float FlexibleSize(int /*axis*/) const override { return -1; }
@@ -54,6 +55,7 @@ private:
     void DrawFilled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
 
     mutable SpriteResolution resolution_;
+    mutable const TextureCache* textures_ = nullptr;  // the world's, once known
 };
 
 // A texture (or part of it, by normalised uvRect measured from the bottom-left) in a UI

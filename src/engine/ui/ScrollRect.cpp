@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/ui/Canvas.h"
@@ -78,9 +79,15 @@ void ScrollRect::UpdateBounds() {
         content_ = view_;
         return;
     }
+    const BoundsKey key{vr, c->GetRect(), v->LocalToWorld(), c->LocalToWorld(), c->Pivot()};
+    static_assert(sizeof(BoundsKey) == 22 * sizeof(float), "compared as floats alone");
+    if (boundsKnown_ && std::memcmp(&key, &boundsKey_, sizeof key) == 0) return;
+    boundsKey_ = key;
+    boundsKnown_ = true;
+    const Transform::Matrix toView = key.viewMatrix.Inverse();
     Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = lo * -1;
     for (Vec2 corner : c->WorldCorners()) {
-        Vec2 p = v->InverseTransformPoint(corner);
+        Vec2 p = toView.Apply(corner);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }

@@ -64,6 +64,15 @@ private:
     void HookScrollbars();
 
     Bounds view_{}, content_{};
+    // What content_ was worked out from, compared bit for bit: a scroll view at rest (most
+    // frames) keeps its bounds without placing the content's corners again.
+    struct BoundsKey {
+        Rect view, content;
+        Transform::Matrix viewMatrix, contentMatrix;
+        Vec2 pivot;
+    };
+    BoundsKey boundsKey_{};
+    bool boundsKnown_ = false;
     Bounds prevView_{}, prevContent_{};
     Vec2 prevPosition_{};
     Vec2 velocity_{};

@@ -114,11 +114,20 @@ uint64_t Text::SizesStamp() const {
     return sizesStamp_.For({text.Stamp(), settingsStamp_});
 }
 
+Graphic::UnseenWork Text::WorkWhenUnseen() const {
+    return [](Graphic& g, DrawContext&, const engine::Rect& rect) {
+        if (auto& t = static_cast<Text&>(g); !t.text.empty()) t.LayoutIn(rect);  // as a drawn frame would be
+    };
+}
+
 void Text::Populate(DrawContext& ctx, const engine::Rect& rect) {
+    if (!ctx.Draws()) {
+        WorkWhenUnseen()(*this, ctx, rect);
+        return;
+    }
     if (text.empty()) return;
     // The rectangle handed in is this object's: it serves without looking it up again.
     const TextLayout& layout = LayoutIn(rect);
-    if (!ctx.Draws()) return;  // laid out, as a drawn frame would be
     int row = static_cast<int>(alignment) / 3;
     float top = rect.yMax() - (rect.height - layout.size.y) * 0.5f * static_cast<float>(row);
     TextBlock::Draw(ctx, layout, {rect.xMin(), top}, 1.0f, DrawColor(), effects);

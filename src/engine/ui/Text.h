@@ -41,6 +41,7 @@ public:
     void Populate(DrawContext& ctx, const engine::Rect& rect) override;
     // Unseen, it lays itself out for its rectangle.
     uint8_t ReadsWhenUnseen() const override { return kUnseenReadsRect; }
+    UnseenWork WorkWhenUnseen() const override;
     float MinSize(int /*axis*/) const override { return 0; }
     float PreferredSize(int axis) const override;
     float FlexibleSize(int /*axis*/) const override { return -1; }
