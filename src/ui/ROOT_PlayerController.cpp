@@ -202,12 +202,14 @@ void ROOT_PlayerController::HandleInput(float deltaTime) {
     HandleMenuKey();
     ILevelLauncher* launcher = Reach<ILevelLauncher>();
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    const bool minigame = model && model->LevelManager && model->LevelManager->MinigameIsActive();
-    // A pausing popup over gameplay (the pause menu among them) is played as any menu is:
-    // the level stands still under it, and a pad walks its buttons.
     ROOT_UIManager* ui = Reach<ROOT_UIManager>();
-    const bool paused = ui && ui->IsAnyPausingPopupOpen();
-    if (!launcher || !launcher->IsGameplayActive() || minigame || paused) {
+    // A running minigame or a pausing popup over gameplay (the pause menu among them) is
+    // played as any menu is: the level stands still under it, and a pad walks its buttons.
+    // Asked in turn, only while gameplay still runs (every frame, off a level too).
+    const bool asMenu = !launcher || !launcher->IsGameplayActive() ||
+                        (model && model->LevelManager && model->LevelManager->MinigameIsActive()) ||
+                        (ui && ui->IsAnyPausingPopupOpen());
+    if (asMenu) {
         InterpreteInput(deltaTime);
         if (_actionButtonEventType == ActionButtonEventType::ButtonDown && !(launcher && launcher->IsGameplayActive()))
             PassPressToTutorialHint(MousePosition());

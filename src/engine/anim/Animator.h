@@ -95,8 +95,11 @@ private:
         bool hasWritten = false;
     };
     struct LayerRun {
-        int state = 0;
+        // First, together: all a steady layer's frame reads (see steadyEpoch below).
         double time = 0;
+        std::uint64_t steadyEpoch = 0;
+        float steadyRate = 0;
+        int state = 0;
         bool fresh = true;  // just entered: events at its start time still fire
         int next = -1;
         double nextTime = 0;
@@ -108,11 +111,9 @@ private:
         std::vector<int> open;
         std::uint64_t gateEpoch = 0;
         int gateState = -1;
-        // Set when nothing of this layer can change while the parameters stay as they are:
-        // no fade, no transition that can start, no event left to fire, a pose that no
-        // longer moves. Such a layer only counts time.
-        std::uint64_t steadyEpoch = 0;
-        float steadyRate = 0;
+        // steadyEpoch is set when nothing of this layer can change while the parameters stay
+        // as they are: no fade, no transition that can start, no event left to fire, a pose
+        // that no longer moves. Such a layer only counts time, at steadyRate.
     };
 
     void Bind();

@@ -307,8 +307,8 @@ bool InsideQuad(const std::array<Vec2, 4>& q, Vec2 p) {
 }
 }  // namespace
 
-std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
-    std::vector<Component*> hits;
+template <class Take>
+void RenderSystem::VisitHits(Vec2 screen, Take&& take) const {
     for (auto slot = raycastOrder_.rbegin(); slot != raycastOrder_.rend(); ++slot) {
         const RaycastTarget* it = &raycast_[*slot];
         // The slot's own geometry first: most parts are elsewhere on the screen, and asking
@@ -316,14 +316,27 @@ std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
         if (!it->clip.Contains(screen) || !InsideQuad(it->screenQuad, screen)) continue;
         Component* c = it->target.Get();
         if (!c || !c->IsActiveAndEnabled() || (it->takesHits && !it->takesHits(*c, screen))) continue;
-        hits.push_back(c);
+        if (!take(c)) return;
     }
+}
+
+std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
+    std::vector<Component*> hits;
+    VisitHits(screen, [&](Component* c) {
+        hits.push_back(c);
+        return true;
+    });
     return hits;
 }
 
+// Asked for every frame's pointer: the topmost hit ends the walk.
 Component* RenderSystem::Raycast(Vec2 screen) const {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front();
+    Component* top = nullptr;
+    VisitHits(screen, [&](Component* c) {
+        top = c;
+        return false;
+    });
+    return top;
 }
 
 }  // namespace engine

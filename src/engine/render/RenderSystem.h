@@ -126,6 +126,9 @@ public:
     RaycastTarget& NewRaycastTarget(int pass, int layer, int order, float depth);
 
 private:
+    // Hits at a screen point, topmost first, while take(part) answers true.
+    template <class Take>
+    void VisitHits(Vec2 screen, Take&& take) const;
     void Collect(DrawList& list, Camera* camera, int pass, const std::vector<DrawLayer*>& layers);
     void Finish(DrawList& list, size_t firstItem);
     const std::vector<DrawLayer*>& LiveLayers();

@@ -57,13 +57,19 @@ public:
     const ResolvedSprite& For(const Sprite& sprite);
     // The same, checked against the world's texture cache handed in.
     const ResolvedSprite& For(const Sprite& sprite, const TextureCache& cache);
+    // The kept resolution when neither the sprite nor the cache's frees (TextureCache::Frees)
+    // moved since; null when For has work to do. Inline, for callers that ask every frame.
+    const ResolvedSprite* Kept(const Sprite& sprite, uint64_t frees) const {
+        return known_ && textureStamp_ == sprite.texture.Stamp() && rect_ == sprite.rect && frees_ == frees ? &resolved_ : nullptr;
+    }
 
 private:
-    ResolvedSprite resolved_;
-    bool known_ = false;  // false until the first resolve
+    // What is checked first, together.
     uint64_t textureStamp_ = 0;
     uint64_t frees_ = 0;  // the texture cache's frees as of the resolve
     Rect rect_{};
+    bool known_ = false;  // false until the first resolve
+    ResolvedSprite resolved_;
 };
 
 // Magenta: what a missing or broken picture draws as.

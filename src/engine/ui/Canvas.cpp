@@ -158,15 +158,15 @@ struct Drawer {
                 ctx.matrix = rt.LocalToWorld();
                 reads |= Graphic::kUnseenReadsMatrix;
             }
-            Target(*g, local, clip);
+            Target(*g, g->InstanceId(), local, clip);
         }
     }
 
-    void Target(Graphic& g, const engine::Rect& local, const engine::Rect& clip) {
+    void Target(Graphic& g, uint64_t id, const engine::Rect& local, const engine::Rect& clip) {
         RaycastTarget& t = system.NewRaycastTarget(pass, ctx.layer, ctx.order, ctx.depth);
-        if (t.targetId != g.InstanceId()) {
+        if (t.targetId != id) {
             t.target = &g;
-            t.targetId = g.InstanceId();
+            t.targetId = id;
             t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
             t.quadLocal.width = -1;  // no rectangle has that width: the quad is worked out below
         }
@@ -268,7 +268,7 @@ void Canvas::PlanUnseen() {
             const bool target = blocks && g->raycastTarget;
             const uint8_t reads = target ? Graphic::kUnseenReadsRect | Graphic::kUnseenReadsMatrix
                                          : planUnseenReads_[e.firstPart + e.modifiers + k];
-            unseenGraphics_.push_back({g, g->WorkWhenUnseen(), reads, target});
+            unseenGraphics_.push_back({g, g->WorkWhenUnseen(), g->InstanceId(), reads, target});
             u.reads |= reads;
         }
         unseenEntries_.push_back(u);
@@ -298,7 +298,7 @@ void Canvas::CollectUnseen(DrawContext& ctx, RenderSystem& system, int pass) {
             const UnseenGraphic& g = graphics[k];
             ctx.clip = clip;
             g.work(*g.graphic, ctx, g.reads & Graphic::kUnseenReadsRect ? rect : engine::Rect{});
-            if (g.target) w.Target(*g.graphic, rect, clip);
+            if (g.target) w.Target(*g.graphic, g.id, rect, clip);
         }
     }
 }

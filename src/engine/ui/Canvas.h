@@ -97,6 +97,7 @@ private:
     struct UnseenGraphic {
         Graphic* graphic;
         Graphic::UnseenWork work;
+        uint64_t id;  // its instance id, for its hit slot
         uint8_t reads;  // Graphic::UnseenReads; a target reads both
         bool target;
     };

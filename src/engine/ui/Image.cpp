@@ -17,6 +17,7 @@ const ResolvedSprite& Image::Resolved() const {
         if (!gameObject()) return resolution_.For(sprite);
         textures_ = &TextureCache::Of(GetWorld());
     }
+    if (const ResolvedSprite* kept = resolution_.Kept(sprite, textures_->Frees())) return *kept;
     return resolution_.For(sprite, *textures_);
 }
 

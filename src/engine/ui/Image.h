@@ -17,6 +17,13 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     Sprite sprite;
+
+private:
+    // Beside the sprite: a frame reads the three together.
+    mutable SpriteResolution resolution_;
+    mutable const TextureCache* textures_ = nullptr;  // the world's, once known
+
+public:
     Type type = Type::Simple;
     bool preserveAspect = false;
     bool fillCenter = true;
@@ -54,8 +61,6 @@ private:
     void DrawTiled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
     void DrawFilled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
 
-    mutable SpriteResolution resolution_;
-    mutable const TextureCache* textures_ = nullptr;  // the world's, once known
 };
 
 // A texture (or part of it, by normalised uvRect measured from the bottom-left) in a UI
