@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -464,6 +466,96 @@ TEST_F(AnimatorTwinsFixture, ShortcutsChangeNothingFrameByFrame) {
             for (std::string w; events >> w;) reached.insert("event " + w);
         }
         for (const std::string& r : c.mustReach) EXPECT_TRUE(reached.count(r)) << r;
+    }
+}
+
+// An animator left only counting time sleeps through frames and counts them when next asked.
+// Its twin without shortcuts never sleeps; asked only now and then, after speeds, update modes,
+// time scales, switching off and long sleeps changed under the sleeper, both must show the same
+// bits, and the sleeper must have slept.
+TEST_F(AnimatorTwinsFixture, ASleepingAnimatorCountsTheFramesItSleptThroughAsTheyWere) {
+    using Step = std::function<void(TestWorld&, Twin&)>;
+    struct Case {
+        const char* name;
+        int frames;
+        std::vector<std::pair<int, Step>> script;  // applied to both twins
+        std::vector<int> looks;                    // the frames after which both are asked
+    };
+    auto speed = [](float v) { return [=](TestWorld&, Twin& t) { t.anim->speed = v; }; };
+    auto scale = [](float v) { return [=](TestWorld& w, Twin&) { w.world.GetTime().SetTimeScale(v); }; };
+    auto unscaled = [](TestWorld&, Twin& t) { t.anim->updateMode = Animator::UpdateMode::UnscaledTime; };
+    auto enabled = [](bool on) { return [=](TestWorld&, Twin& t) { t.anim->SetEnabled(on); }; };
+    const Case cases[] = {
+        {"asked now and then", 400, {}, {1, 90, 91, 399}},
+        {"its speed changed while asleep", 300, {{100, speed(0.375f)}, {150, speed(0.375f)}, {200, speed(-1)}}, {299}},
+        {"the time scale changed while asleep", 300, {{100, scale(0.5f)}, {180, scale(0)}, {220, scale(2)}}, {150, 299}},
+        {"unscaled time chosen while asleep", 300, {{50, scale(0.25f)}, {120, unscaled}, {200, scale(3)}}, {299}},
+        {"switched off and on while asleep", 300, {{100, enabled(false)}, {160, enabled(true)}}, {130, 299}},
+        {"a sleep longer than the frames kept", 9000, {{4000, speed(1.5f)}}, {8999}},
+        {"woken by a change, then asleep again", 400,
+         {{100, [](TestWorld&, Twin& t) { t.anim->SetBool("open", false); }},
+          {102, [](TestWorld&, Twin& t) { t.anim->SetBool("open", true); }},
+          {200, [](TestWorld&, Twin& t) { t.anim->Play("Still", 0, 0.25f); }}},
+         {150, 399}},
+        {"advanced by hand while asleep", 200, {{100, [](TestWorld&, Twin& t) { t.anim->Advance(0.3f); }}}, {199}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tw.world.GetTime().SetTimeScale(1);
+        for (Twin* t : {&fast, &full}) {
+            t->anim->speed = 1;
+            t->anim->updateMode = Animator::UpdateMode::Normal;
+            t->anim->Rebind();
+            // Both layers steady: a still loop, and the overlay switched off.
+            t->anim->SetBool("open", true);
+            t->anim->Play("Still");
+        }
+        bool slept = false;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            for (auto& [at, step] : c.script)
+                if (at == frame) {
+                    step(tw, fast);
+                    step(tw, full);
+                }
+            tw.Step(1, 1.0f / 60);
+            slept = slept || fast.anim->Asleep();
+            ASSERT_FALSE(full.anim->Asleep());
+            if (std::find(c.looks.begin(), c.looks.end(), frame) != c.looks.end()) {
+                ASSERT_EQ(Snap(fast), Snap(full)) << "frame " << frame;
+            }
+        }
+        EXPECT_TRUE(slept);
+        EXPECT_EQ(Snap(fast), Snap(full));
+    }
+}
+
+// A sleeper woken during the frame's pass by another animator's event counts that frame
+// whether its turn came before the event or comes after it.
+TEST_F(AnimatorTwinsFixture, ASleeperWokenDuringTheFramesPassCountsThatFrameOnce) {
+    Twin waker;
+    Make(waker, "Waker");  // plays Idle, whose loop fires events at its start and end
+    std::vector<float> seen[2];
+    AnimEventReceivers::On(*waker.root).Add(waker.root->GetComponent<enginetest::Recorder>(), "Mark", [&](const AnimationEvent&) {
+        seen[0].push_back(fast.anim->GetCurrentStateInfo(0).normalizedTime);
+        seen[1].push_back(full.anim->GetCurrentStateInfo(0).normalizedTime);
+    });
+    for (const bool afterTheWaker : {false, true}) {
+        SCOPED_TRACE(afterTheWaker ? "sleepers after the waker" : "sleepers before the waker");
+        if (afterTheWaker)
+            for (Twin* t : {&fast, &full}) {  // enabled again, they run after it
+                t->anim->SetEnabled(false);
+                t->anim->SetEnabled(true);
+            }
+        for (Twin* t : {&fast, &full}) {
+            t->anim->SetBool("open", true);
+            t->anim->Play("Still");
+        }
+        seen[0].clear();
+        seen[1].clear();
+        for (int frame = 0; frame < 200; ++frame) tw.Step(1, 1.0f / 60);
+        ASSERT_GE(seen[0].size(), 3u);
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(Snap(fast), Snap(full));
     }
 }
 

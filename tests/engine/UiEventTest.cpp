@@ -393,6 +393,34 @@ TEST(UiEvents, DraggingAScrollViewScrollsItsContentAndReportsTheChange) {
     EXPECT_NEAR(f.content->AnchoredPosition().y, 800, 0.01f);
 }
 
+// A scroll view at rest keeps its content's bounds while the rectangles and matrices they come
+// from stay the same. Whatever changes them between still frames (the content's size, scale or
+// place, the view's size, a parent's scale) must show at once: the kept view then scrolls and
+// springs back exactly as a fresh view given the same change before its first frame.
+TEST(UiEvents, AScrollViewAtRestFollowsWhatChangesItsBounds) {
+    using Change = std::function<void(ScrollFixture&)>;
+    const std::pair<const char*, Change> cases[] = {
+        {"content grown", [](ScrollFixture& f) { f.content->SetSizeDelta({0, 1600}); }},
+        {"content scaled", [](ScrollFixture& f) { f.content->SetLocalScale({1, 0.5f, 1}); }},
+        {"content moved past its end", [](ScrollFixture& f) { f.content->SetAnchoredPosition({0, 950}); }},
+        {"view shortened", [](ScrollFixture& f) { f.scroll->GetGameObject().GetRectTransform()->SetSizeDelta({300, 120}); }},
+        {"view and content scaled together", [](ScrollFixture& f) { f.scroll->GetGameObject().GetTransform().SetLocalScale({2, 2, 1}); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        ScrollFixture kept, fresh;
+        kept.ui.Step(3);
+        change(kept);
+        change(fresh);
+        for (int frame = 0; frame < 60; ++frame) {
+            kept.ui.Step();
+            fresh.ui.Step();
+            ASSERT_EQ(kept.content->AnchoredPosition(), fresh.content->AnchoredPosition()) << "frame " << frame;
+        }
+        EXPECT_EQ(kept.scroll->VerticalNormalizedPosition(), fresh.scroll->VerticalNormalizedPosition());
+    }
+}
+
 TEST(UiEvents, MaskClipsDrawingAndHits) {
     ScrollFixture f;
     f.scroll->movementType = ScrollRect::MovementType::Unrestricted;

@@ -693,6 +693,39 @@ TEST(UiCanvas, RootsAndScalersFollowChangesOfTheTree) {
     }
 }
 
+// A scaler keeps its last scale while the screen and its settings stay: after each change
+// between frames its canvas scales exactly as the canvas of a world that never asked before.
+TEST(UiCanvas, AScreenSizedScalerFollowsEachChangeOfScreenOrSettings) {
+    using Change = std::function<void(UiWorld&, CanvasScaler&)>;
+    auto screen = [](float w, float h) { return [=](UiWorld& ui, CanvasScaler&) { RenderSystem::Of(ui.world).SetScreenSize({w, h}); }; };
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [](UiWorld&, CanvasScaler&) {}},
+        {"a wider screen", screen(2400, 1080)},
+        {"a smaller screen", screen(800, 600)},
+        {"matched to the height", [](UiWorld&, CanvasScaler& s) { s.matchWidthOrHeight = 1; }},
+        {"half and half", [](UiWorld&, CanvasScaler& s) { s.matchWidthOrHeight = 0.5f; }},
+        {"another reference", [](UiWorld&, CanvasScaler& s) { s.referenceResolution = {1280, 720}; }},
+        {"the first screen again", screen(1280, 640)},
+        {"a constant size", [](UiWorld&, CanvasScaler& s) { s.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize; }},
+        {"screen sized again", [](UiWorld&, CanvasScaler& s) { s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize; }},
+    };
+    UiWorld kept;
+    auto* scaler = kept.canvas->AddComponent<CanvasScaler>();
+    kept.Step(2);
+    std::vector<const Change*> applied;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change(kept, *scaler);
+        applied.push_back(&change);
+        kept.Step();
+        UiWorld fresh;
+        auto* freshScaler = fresh.canvas->AddComponent<CanvasScaler>();
+        for (const Change* c : applied) (*c)(fresh, *freshScaler);
+        fresh.Step();
+        EXPECT_EQ(kept.canvas->GetComponent<Canvas>()->scaleFactor, fresh.canvas->GetComponent<Canvas>()->scaleFactor);
+    }
+}
+
 // A scaler taken away, or switched off, leaves the scale it last set.
 TEST(UiCanvas, AScalerGoneOrSwitchedOffStopsScaling) {
     for (bool destroy : {false, true}) {

@@ -3,6 +3,7 @@
 // that drew every frame.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -82,6 +87,105 @@ TEST(UndrawnFrames, PartsThatTakeNoHitsStillLoadAndLayOutForTheirRectangle) {
         EXPECT_EQ(fonts.MissingGlyphs(), laidOut) << "the unseen frame laid the text out for its rectangle";
         EXPECT_GT(layout.size.y, 0);
         EXPECT_LE(layout.size.x, 300.5f);
+    }
+}
+
+// A frame nobody sees walks only the graphics, the hit targets and the masks above them, with
+// which parts take hits worked out once per change of the tree. Random trees of groups, masks,
+// pictures and texts, changed at random between frames (hit flags, groups' gates, moves,
+// sizes, parts switched off, masks added), must give the same hits at every point of a grid
+// as the same tree in a world that draws every frame.
+TEST(UndrawnFrames, HitsOfRandomTreesMatchAWorldThatDrawsWhateverChanges) {
+    struct Node {
+        int parent;  // -1: the canvas
+        Vec2 pos, size;
+        bool image, text, group, mask, hits, blocks, alone;
+    };
+    struct Change {
+        int node, kind;
+        float a, b;
+    };
+    struct Side {
+        UiWorld ui;
+        std::vector<GameObject*> objects;
+        void Build(const std::vector<Node>& nodes) {
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                const Node& n = nodes[i];
+                GameObject* o = ui.Box("n" + std::to_string(i), n.pos, n.size, n.parent < 0 ? nullptr : objects[static_cast<size_t>(n.parent)]);
+                if (n.group) {
+                    auto* g = o->AddComponent<CanvasGroup>();
+                    g->blocksRaycasts = n.blocks;
+                    g->SetIgnoreParentGroups(n.alone);
+                }
+                if (n.mask) o->AddComponent<RectMask>();
+                if (n.image) o->AddComponent<Image>()->raycastTarget = n.hits;
+                if (n.text) {
+                    auto* t = o->AddComponent<Text>();
+                    t->text = "ab";
+                    t->raycastTarget = !n.hits;
+                }
+                objects.push_back(o);
+            }
+        }
+        void Apply(const Change& c) {
+            GameObject* o = objects[static_cast<size_t>(c.node)];
+            switch (c.kind) {
+                case 0:
+                    if (auto* g = o->GetComponent<Graphic>()) g->raycastTarget = !g->raycastTarget;
+                    break;
+                case 1:
+                    if (auto* g = o->GetComponent<CanvasGroup>()) g->blocksRaycasts = !g->blocksRaycasts;
+                    break;
+                case 2:
+                    if (auto* g = o->GetComponent<CanvasGroup>()) g->SetIgnoreParentGroups(!g->IgnoresParentGroups());
+                    break;
+                case 3: o->GetRectTransform()->SetAnchoredPosition({c.a, c.b}); break;
+                case 4: o->GetRectTransform()->SetSizeDelta({c.a + 200, c.b + 200}); break;
+                case 5: o->SetActive(!o->ActiveSelf()); break;
+                case 6:
+                    if (auto* m = o->GetComponent<RectMask>()) m->SetEnabled(!m->Enabled());
+                    else o->AddComponent<RectMask>();
+                    break;
+                default:
+                    if (auto* g = o->GetComponent<Graphic>()) g->SetEnabled(!g->Enabled());
+                    break;
+            }
+        }
+        std::vector<std::string> HitsAt(Vec2 p) {
+            std::vector<std::string> names;
+            for (Component* c : RenderSystem::Of(ui.world).RaycastAll(p)) names.push_back(c->gameObject()->Name());
+            return names;
+        }
+    };
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+        auto between = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(random() % 1000) / 999.0f; };
+        std::vector<Node> nodes;
+        for (int i = 0; i < 40; ++i) {
+            const int parent = i == 0 || chance(20) ? -1 : static_cast<int>(random() % static_cast<unsigned>(i));
+            nodes.push_back({parent, {between(-300, 300), between(-200, 200)}, {between(40, 500), between(40, 400)}, chance(60),
+                             chance(20), chance(30), chance(15), chance(70), chance(70), chance(25)});
+        }
+        Side drawn, undrawn;
+        RenderSystem::Of(undrawn.ui.world).DrawOnlyWhen([] { return false; });
+        drawn.Build(nodes);
+        undrawn.Build(nodes);
+        for (int round = 0; round < 24; ++round) {
+            drawn.ui.Step();
+            undrawn.ui.Step();
+            ASSERT_TRUE(RenderSystem::Of(drawn.ui.world).Drew());
+            ASSERT_FALSE(RenderSystem::Of(undrawn.ui.world).Drew());
+            for (float x = 40; x < 1280; x += 80)
+                for (float y = 20; y < 640; y += 60) ASSERT_EQ(undrawn.HitsAt({x, y}), drawn.HitsAt({x, y})) << "round " << round << " at " << x << "," << y;
+            // One or two at a time, so that no other change makes the tree new for it.
+            for (int k = 0, n = 1 + static_cast<int>(random() % 2); k < n; ++k) {
+                const Change c{static_cast<int>(random() % nodes.size()), static_cast<int>(random() % 8), between(-300, 300), between(-200, 200)};
+                drawn.Apply(c);
+                undrawn.Apply(c);
+            }
+        }
     }
 }
 

@@ -14,7 +14,8 @@ void RegisterAnimatorComponents(ComponentRegistry& r) {
     r.Register<AnimEventReceivers>("AnimEventReceivers");
     r.Register<Animator>("Animator")
         .Field("controller", &Animator::controller)
-        .Field("speed", &Animator::speed)
+        .Property<float>("speed", [](const Animator& a) { return static_cast<float>(a.speed); },
+                         [](Animator& a, float v) { a.speed = v; })
         .Property<std::string>(
             "updateMode",
             [](const Animator& a) { return std::string(a.updateMode == Animator::UpdateMode::UnscaledTime ? "unscaledTime" : "normal"); },

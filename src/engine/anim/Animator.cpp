@@ -13,25 +13,87 @@
 namespace engine {
 
 // Runs every enabled animator after the components' Update, in the order they were enabled.
+// A sleeping one (Animator::Wake) keeps its place and is passed over on its mark, which holds
+// the step it fell asleep at; the frames' delta times are kept while anyone sleeps.
 struct AnimatorSystem {
+    struct Step {
+        float scaled, unscaled;
+    };
+    static constexpr size_t kOutsideRun = ~size_t{0};
+    // Past this many kept frames every sleeper counts its time, and the log starts again.
+    static constexpr size_t kMaxSteps = 4096;
+
     explicit AnimatorSystem(World& world) : world_(world) {
         world.AddSystem(FramePhase::Update, [this] { Run(); });
     }
-    void Add(Animator* a) { list_.Add(a, a->systemSlot_); }
-    void Remove(Animator* a) { list_.Remove(a->systemSlot_); }
+    void Add(Animator* a) {
+        list_.Add(a, a->systemSlot_);
+        a->system_ = this;
+    }
+    void Remove(Animator* a) {
+        Wake(*a);
+        list_.Remove(a->systemSlot_);
+    }
     void Run() {
         const Time& time = world_.GetTime();
+        const Step now{time.DeltaTime(), time.UnscaledDeltaTime()};
+        if (sleepers_ > 0) steps_.push_back(now);
         const auto& list = list_.Items();
-        for (size_t i = 0; i < list.size(); ++i) {
-            Animator* a = list[i];
+        for (cursor_ = 0; cursor_ < list.size(); ++cursor_) {
+            if (list_.Marks()[cursor_] != SlotList<Animator>::kNoMark) continue;
+            Animator* a = list[cursor_];
             if (!a) continue;
-            a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
+            a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? now.unscaled : now.scaled);
+            if (a->systemSlot_ == static_cast<int>(cursor_) && a->CanSleep()) Sleep(*a);
+        }
+        cursor_ = kOutsideRun;
+        if (steps_.size() >= kMaxSteps) {
+            for (Animator* a : list)
+                if (a && a->asleep_) Wake(*a);
+            for (Animator* a : list)
+                if (a && a->CanSleep()) Sleep(*a);
         }
         list_.Compact([](Animator* a) -> int& { return a->systemSlot_; });
     }
+    void Sleep(Animator& a) {
+        list_.SetMark(a.systemSlot_, steps_.size());
+        a.asleep_ = true;
+        ++sleepers_;
+    }
+    void Wake(Animator& a) {
+        if (!a.asleep_ || a.systemSlot_ < 0) return;
+        const auto slot = static_cast<size_t>(a.systemSlot_);
+        size_t end = steps_.size();
+        // Woken during the pass before its turn (by another's event): this frame still runs it.
+        if (cursor_ != kOutsideRun && slot > cursor_) --end;
+        const bool unscaled = a.updateMode == Animator::UpdateMode::UnscaledTime;
+        for (size_t i = list_.Marks()[slot]; i < end; ++i) a.CountStill(unscaled ? steps_[i].unscaled : steps_[i].scaled);
+        list_.SetMark(a.systemSlot_, SlotList<Animator>::kNoMark);
+        a.asleep_ = false;
+        if (--sleepers_ == 0) steps_.clear();
+    }
+
     World& world_;
     SlotList<Animator> list_;
+    std::vector<Step> steps_;
+    size_t sleepers_ = 0;
+    size_t cursor_ = kOutsideRun;
 };
+
+void Animator::CatchUp() { system_->Wake(*this); }
+
+bool Animator::CanSleep() const {
+    if (!shortcuts_ || !poseWritten_ || !ctrl_ || !gameObject() || !pendingEvents_.empty()) return false;
+    for (const LayerRun& run : layers_)
+        if (run.steadyEpoch != epoch_) return false;
+    return true;
+}
+
+void Animator::CountStill(float dt) {
+    dt *= speed;
+    if (dt < 0) dt = 0;
+    for (LayerRun& run : layers_) run.time += dt * run.steadyRate;
+}
 
 namespace {
 
@@ -84,6 +146,7 @@ bool Animator::SetController(std::string_view name) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    Wake();
     RestoreDefaults();
     ctrl_ = std::move(c);
     bindings_.clear();
@@ -164,6 +227,7 @@ void Animator::ResetMachine() {
 }
 
 void Animator::Rebind() {
+    Wake();
     RestoreDefaults();
     for (auto& b : bindings_) b.hasWritten = false;
     poseWritten_ = false;
@@ -191,6 +255,7 @@ int Animator::Param(std::string_view name, AnimParamType type, const char* call)
 void Animator::SetParam(int i, float value) {
     // Bit for bit, so that a NaN set again still counts as a change.
     if (std::memcmp(&params_[i], &value, sizeof value) == 0) return;
+    Wake();
     params_[i] = value;
     ++epoch_;
 }
@@ -226,6 +291,7 @@ int Animator::GetInteger(std::string_view name) const {
 // --- States ---
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    Wake();
     if (!ctrl_) return;
     int from = layer < 0 ? 0 : layer, to = layer < 0 ? LayerCount() - 1 : layer;
     if (layer >= LayerCount()) {
@@ -261,6 +327,8 @@ int Animator::GetLayerIndex(std::string_view layerName) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    // Reads the layer's time, which a sleeping animator has yet to count (no animator is const).
+    const_cast<Animator*>(this)->Wake();
     AnimatorStateInfo info;
     if (!ctrl_ || layer < 0 || layer >= LayerCount()) return info;
     const AnimLayer& data = ctrl_->layers[layer];
@@ -407,6 +475,7 @@ void Animator::CollectEvents(const AnimState& s, double from, double to, bool in
 }
 
 void Animator::Advance(float dt) {
+    Wake();
     if (!ctrl_ || !gameObject()) return;
     dt *= speed;
     if (dt < 0) dt = 0;

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct AnimatorSystem;
+
 struct AnimatorStateInfo {
     std::string name;
     std::string layerName;
@@ -37,9 +39,31 @@ public:
     enum class UpdateMode { Normal, UnscaledTime };
 
     // Scene fields.
+    // Reads and writes as its value; a write that changes it wakes the animator first (see
+    // Wake), so the frames it slept through count as they were.
+    template <class T>
+    class WakingField {
+    public:
+        WakingField(Animator& owner, T value) : owner_(owner), value_(value) {}
+        WakingField(const WakingField&) = delete;
+        WakingField& operator=(const WakingField& other) { return *this = static_cast<T>(other); }
+        WakingField& operator=(T value) {
+            if (!(value == value_)) {
+                owner_.Wake();
+                value_ = value;
+            }
+            return *this;
+        }
+        operator T() const { return value_; }
+
+    private:
+        Animator& owner_;
+        T value_;
+    };
+
     std::string controller;  // data/animation/<controller>.controller.json
-    float speed = 1;
-    UpdateMode updateMode = UpdateMode::Normal;
+    WakingField<float> speed{*this, 1};
+    WakingField<UpdateMode> updateMode{*this, UpdateMode::Normal};
 
     void Awake() override;
     void OnEnable() override;
@@ -82,7 +106,18 @@ public:
     void Advance(float dt);
     // Off, every frame is worked out in full (every condition tested, every event searched,
     // the pose made and compared again): what the shortcuts must match frame by frame.
-    void SetShortcuts(bool on) { shortcuts_ = on; }
+    void SetShortcuts(bool on) {
+        Wake();
+        shortcuts_ = on;
+    }
+    // An animator with nothing but time to count (every layer steady, its pose written, no
+    // event due) sleeps: the frames pass it over, and the time it missed is counted into it,
+    // frame by frame as Advance would have, before anything reads or changes it. Every public
+    // call that does wakes it; so do the frames of a long sleep, now and then.
+    void Wake() {
+        if (asleep_) CatchUp();
+    }
+    bool Asleep() const { return asleep_; }
 
 private:
     friend struct AnimatorSystem;
@@ -160,6 +195,13 @@ private:
     std::vector<AnimationEvent> pendingEvents_;
     mutable AnimReportOnce report_;
     int systemSlot_ = -1;
+    AnimatorSystem* system_ = nullptr;  // the world's, once enabled
+    bool asleep_ = false;
+    void CatchUp();
+    // Whether the next Advance would only count time.
+    bool CanSleep() const;
+    // What Advance does when every layer is steady and the pose written.
+    void CountStill(float dt);
 };
 
 }  // namespace engine
