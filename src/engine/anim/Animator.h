@@ -13,6 +13,7 @@
 #include "engine/anim/AnimReportOnce.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Watched.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -39,31 +40,12 @@ public:
     enum class UpdateMode { Normal, UnscaledTime };
 
     // Scene fields.
-    // Reads and writes as its value; a write that changes it wakes the animator first (see
-    // Wake), so the frames it slept through count as they were.
-    template <class T>
-    class WakingField {
-    public:
-        WakingField(Animator& owner, T value) : owner_(owner), value_(value) {}
-        WakingField(const WakingField&) = delete;
-        WakingField& operator=(const WakingField& other) { return *this = static_cast<T>(other); }
-        WakingField& operator=(T value) {
-            if (!(value == value_)) {
-                owner_.Wake();
-                value_ = value;
-            }
-            return *this;
-        }
-        operator T() const { return value_; }
-
-    private:
-        Animator& owner_;
-        T value_;
-    };
-
+    // A write that changes them wakes the animator first (see Wake), so the frames it slept
+    // through count as they were.
+    static void WakeOnChange(Animator& a) { a.Wake(); }
     std::string controller;  // data/animation/<controller>.controller.json
-    WakingField<float> speed{*this, 1};
-    WakingField<UpdateMode> updateMode{*this, UpdateMode::Normal};
+    Watched<float, Animator, &Animator::WakeOnChange> speed{*this, 1};
+    Watched<UpdateMode, Animator, &Animator::WakeOnChange> updateMode{*this, UpdateMode::Normal};
 
     void Awake() override;
     void OnEnable() override;

@@ -155,7 +155,7 @@ public:
     CanvasGroup() { AddKindBits(kUiCanvasGroup); }
 
     float alpha = 1;
-    HitSwitch blocksRaycasts{*this};
+    HitSwitch blocksRaycasts{*this, true};
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);

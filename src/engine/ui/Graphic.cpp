@@ -7,8 +7,8 @@
 namespace engine {
 
 // Not yet on an object, it is in no canvas's plan; attaching it changes the tree anyway.
-void HitSwitch::Changed() {
-    if (GameObject* o = owner_.gameObject()) o->GetWorld().Touch(*o);
+void TouchTreeOf(Component& part) {
+    if (GameObject* o = part.gameObject()) o->GetWorld().Touch(*o);
 }
 
 RectTransform* Graphic::Rect() const { return GetGameObject().GetRectTransform(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Watched.h"
 #include "engine/core/Weak.h"
 #include "engine/render/DrawList.h"
 
@@ -54,27 +55,10 @@ enum UiKind : uint32_t {
 };
 
 // Whether pointer hits stop at a UI part (a graphic's raycastTarget, a group's
-// blocksRaycasts). Reads and writes as a bool; a write that changes it is a change of the
-// owner's tree, so a canvas works out which parts take hits once per change, not per frame.
-class HitSwitch {
-public:
-    explicit HitSwitch(Component& owner) : owner_(owner) {}
-    HitSwitch(const HitSwitch&) = delete;
-    HitSwitch& operator=(const HitSwitch& other) { return *this = static_cast<bool>(other); }
-    HitSwitch& operator=(bool on) {
-        if (on != on_) {
-            on_ = on;
-            Changed();
-        }
-        return *this;
-    }
-    operator bool() const { return on_; }
-
-private:
-    void Changed();
-    Component& owner_;
-    bool on_ = true;
-};
+// blocksRaycasts) changes which parts a canvas plans as hit targets: a write that changes it
+// is a change of the part's tree, so the plan is made again once per change, not read per frame.
+void TouchTreeOf(Component& part);
+using HitSwitch = Watched<bool, Component, &TouchTreeOf>;
 
 // Base of UI parts that draw in a canvas: a colour, a state tint that selectables set, and
 // whether pointer hits stop at it.
@@ -83,7 +67,7 @@ public:
     Graphic() { AddKindBits(kUiGraphic); }
 
     Color color = Color::White();
-    HitSwitch raycastTarget{*this};
+    HitSwitch raycastTarget{*this, true};
     // A UI object where hits pass through to what lies beneath (read at hit time, so it is where
     // that object is now), so a cover can leave one part of the screen reachable; none: no hole.
     Weak<GameObject> passThrough;

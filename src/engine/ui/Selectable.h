@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/Watched.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -21,28 +22,10 @@ public:
     enum class Transition { None, ColorTint };
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
-    // Reads and writes as a bool; a write that changes it wakes the widget's Update, which
-    // otherwise dozes while nothing it reads moves.
-    class InteractableFlag {
-    public:
-        explicit InteractableFlag(Selectable& owner) : owner_(owner) {}
-        InteractableFlag(const InteractableFlag&) = delete;
-        InteractableFlag& operator=(const InteractableFlag& other) { return *this = static_cast<bool>(other); }
-        InteractableFlag& operator=(bool on) {
-            if (on != on_) {
-                on_ = on;
-                owner_.WakeUpdate();
-            }
-            return *this;
-        }
-        operator bool() const { return on_; }
-
-    private:
-        Selectable& owner_;
-        bool on_ = true;
-    };
-
-    InteractableFlag interactable{*this};
+    // A write that changes it wakes the widget's Update, which otherwise dozes while nothing
+    // it reads moves.
+    static void WakeOnChange(Selectable& s) { s.WakeUpdate(); }
+    Watched<bool, Selectable, &Selectable::WakeOnChange> interactable{*this, true};
     Transition transition = Transition::ColorTint;
     Weak<Graphic> targetGraphic;
     Color normalColor{1, 1, 1, 1};
