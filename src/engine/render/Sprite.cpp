@@ -41,10 +41,9 @@ const ResolvedSprite& SpriteResolution::For(const Sprite& sprite) { return For(s
 
 const ResolvedSprite& SpriteResolution::For(const Sprite& sprite, const TextureCache& cache) {
     const uint64_t frees = cache.Frees();
-    const bool same = known_ && textureStamp_ == sprite.texture.Stamp() && rect_ == sprite.rect;
-    if (same && frees_ == frees) return resolved_;
+    if (const ResolvedSprite* kept = Kept(sprite, frees)) return *kept;
     // Something was freed since: only a resolution whose own texture went needs redoing.
-    if (same && !TextureFreed(resolved_)) {
+    if (Kept(sprite, frees_) && !TextureFreed(resolved_)) {
         frees_ = frees;
         return resolved_;
     }
