@@ -1,5 +1,6 @@
-// A headless world knows a PNG by its header and decodes it when its pixels are first asked
-// for: what it then holds, and what it reports, is what a drawing world gets at once.
+// A world knows a PNG by its header first. A headless one decodes it when its pixels are first
+// asked for, a drawing one on its decoding thread meanwhile: either way what it then holds,
+// and what it reports, is the picture decoded at once.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST(TextureCache, APictureKnownByItsHeaderThenDrawnIsThePictureDecodedAtOnce) {
     struct Case {
         const char* name;
         bool fromBundle;
-        bool deferred;  // only a PNG waits for its pixels
+        bool deferred;  // only a PNG waits for its pixels, headless or not
         int width, height;
     };
     const Case cases[] = {
@@ -114,7 +115,7 @@ TEST(TextureCache, APictureKnownByItsHeaderThenDrawnIsThePictureDecodedAtOnce) {
         LogCapture log;
         const Loaded drawn = LoadIn(false, data.Path(), c.name, c.fromBundle ? bundle : std::filesystem::path{});
         const Loaded headless = LoadIn(true, data.Path(), c.name, c.fromBundle ? bundle : std::filesystem::path{});
-        EXPECT_TRUE(drawn.decodedAtLoad);
+        EXPECT_EQ(drawn.decodedAtLoad, !c.deferred);
         EXPECT_EQ(headless.decodedAtLoad, !c.deferred);
         EXPECT_EQ(headless.width, c.width);
         EXPECT_EQ(headless.height, c.height);
@@ -200,6 +201,67 @@ TEST(TextureCache, APictureThatFailsWhenFirstDrawnTurnsToTheStandInAndIsReported
     EXPECT_TRUE(after.placeholder);
     EXPECT_EQ(after.size, (Vec2{100, 100}));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// Pictures of a drawing world are decoded on its thread while the frame asks for some of
+// them first: whichever decodes a picture, it is the picture decoded at once, and pictures
+// given up meanwhile (their bundle unloaded) or left when the world ends leave nothing behind.
+TEST(TextureCache, PicturesDecodedMeanwhileAreThoseDecodedAtOnceWhoeverDecodesThem) {
+    testsupport::TempFolder data("texture-cache-meanwhile");
+    constexpr int kPictures = 60;
+    testsupport::BundleFileWriter w;
+    w.name = "ab_meanwhile";
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string bytes = enginetest::PngBytes(40 + i, 30 + i % 7, 0x10203000u + static_cast<uint32_t>(i));
+        enginetest::WriteFile(data.Path() / ("art/p" + std::to_string(i) + ".png"), bytes);
+        w.Add("art/b" + std::to_string(i) + ".png", "image", bytes);
+    }
+    const auto bundlePath = data.Path() / "meanwhile.bundle";
+    w.Write(bundlePath);
+    auto expected = [&](int i) {
+        SDL_Surface* s = IMG_Load((data.Path() / ("art/p" + std::to_string(i) + ".png")).string().c_str());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        std::vector<uint8_t> rows = Rows(rgba);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(rgba);
+        return rows;
+    };
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        LogCapture log;
+        World world;
+        world.SetHeadless(false);
+        Paths::Of(world).SetDataFolder(data.Path());
+        std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(bundlePath);
+        ASSERT_TRUE(bundle);
+        TextureCache& cache = TextureCache::Of(world);
+        std::vector<int> files, bundled;
+        for (int i = 0; i < kPictures; ++i) {
+            files.push_back(cache.Load("art/p" + std::to_string(i) + ".png"));
+            bundled.push_back(cache.Load("art/b" + std::to_string(i) + ".png"));
+        }
+        // The last asked for first, before the thread reaches them; later rounds let it run
+        // ahead a while.
+        if (round > 0) SDL_Delay(static_cast<Uint32>(round * 5));
+        for (int i = kPictures; i-- > 0;) {
+            if (round == 3 && i % 2 == 0) continue;  // left undrawn for the world's end
+            SDL_Surface* s = cache.Surface(files[static_cast<size_t>(i)]);
+            ASSERT_NE(s, nullptr) << i;
+            EXPECT_TRUE(Rows(s) == expected(i)) << i;
+        }
+        for (int i = 0; i < kPictures; i += 3) {
+            SDL_Surface* s = cache.Surface(bundled[static_cast<size_t>(i)]);
+            ASSERT_NE(s, nullptr) << i;
+            EXPECT_TRUE(Rows(s) == expected(i)) << i;
+        }
+        // The rest of the bundle's pictures go with it, decoded or not.
+        bundle->Unload(true);
+        for (int i = 1; i < kPictures; i += 3) {
+            EXPECT_FALSE(cache.Get(bundled[static_cast<size_t>(i)]).ok()) << i;
+            EXPECT_EQ(cache.Surface(bundled[static_cast<size_t>(i)]), nullptr) << i;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    }
 }
 
 }  // namespace

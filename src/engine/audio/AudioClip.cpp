@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/io/WorkerThread.h"
 
 namespace engine {
 
@@ -318,15 +320,36 @@ void AudioClip::Accept(Decode decode) const {
     }
 }
 
+// A background decode: whoever claims it first decodes it, so a play that comes before the
+// worker began (it runs at low priority) decodes at once instead of waiting for it.
+struct AudioClip::Pending {
+    std::atomic<bool> claimed{false};
+    std::promise<Decode> done;
+    std::future<Decode> result = done.get_future();
+    std::string file;
+    std::shared_ptr<const std::string> bytes;
+    uint64_t device = 0;
+};
+
+AudioClip::Decode AudioClip::TakePending() const {
+    const std::shared_ptr<Pending> p = std::move(pending_);
+    pending_ = nullptr;
+    if (!p->claimed.exchange(true)) return DecodeNow(p->file, p->bytes, p->device);
+    return p->result.get();
+}
+
 void AudioClip::DropPending() const {
-    if (!pending_.valid()) return;
-    Decode d = pending_.get();
+    if (!pending_) return;
+    const std::shared_ptr<Pending> p = std::move(pending_);
+    pending_ = nullptr;
+    if (!p->claimed.exchange(true)) return;  // the worker will find it taken
+    Decode d = p->result.get();
     if (d.chunk) Mix_FreeChunk(d.chunk);
 }
 
 Mix_Chunk* AudioClip::Decoded() const {
-    if (pending_.valid()) {
-        Decode d = pending_.get();
+    if (pending_) {
+        Decode d = TakePending();
         if (d.device == AudioDevice::Generation() && AudioDevice::IsOpen() && !chunk_ && !empty_) {
             Accept(std::move(d));
             return chunk_;
@@ -344,28 +367,30 @@ void AudioClip::Prepare() const {
     Decoded();
 }
 
+namespace {
+
+// The thread that decodes a world's clips ahead of play, one after another at low priority
+// (many threads at once, each new one running first, kept a frame waiting on one core).
+struct ClipDecoder {
+    explicit ClipDecoder(World&) {}
+    WorkerThread worker{"audio decode", WorkerThread::Priority::Low};
+};
+
+}  // namespace
+
 void AudioClip::PrepareInBackground() const {
-    if (chunk_ || empty_ || pending_.valid() || !AudioDevice::Open()) return;
-    struct Job {
-        std::promise<Decode> done;
-        std::string file;
-        std::shared_ptr<const std::string> bytes;
-        uint64_t device;
-    };
-    auto job = std::make_unique<Job>(Job{{}, file_, bytes_, AudioDevice::Generation()});
-    pending_ = job->done.get_future();
-    // An SDL thread, so SDL frees what it keeps per thread (a failed decode's error) when it ends.
-    auto run = [](void* data) -> int {
-        std::unique_ptr<Job> j(static_cast<Job*>(data));
-        j->done.set_value(DecodeNow(j->file, j->bytes, j->device));
-        return 0;
-    };
-    if (SDL_Thread* thread = SDL_CreateThread(run, "audio decode", job.get())) {
-        job.release();
-        SDL_DetachThread(thread);
-        return;
-    }
-    job->done.set_value(DecodeNow(job->file, job->bytes, job->device));
+    if (chunk_ || empty_ || pending_ || !AudioDevice::Open()) return;
+    World* world = World::CurrentOrNull();
+    if (!world) return;  // the first play decodes it
+    auto job = std::make_shared<Pending>();
+    job->file = file_;
+    job->bytes = bytes_;
+    job->device = AudioDevice::Generation();
+    // Posted or not, the job waits to be claimed: by the worker, or by the first play.
+    pending_ = job;
+    world->Module<ClipDecoder>().worker.Post([job] {
+        if (!job->claimed.exchange(true)) job->done.set_value(DecodeNow(job->file, job->bytes, job->device));
+    });
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <future>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -60,7 +59,7 @@ public:
     // Decoded for the open mixer (by a play, Prepare or a background decode taken over).
     bool IsDecoded() const { return chunk_ != nullptr; }
     // A background decode has begun and not been taken over yet.
-    bool DecodePending() const { return pending_.valid(); }
+    bool DecodePending() const { return pending_ != nullptr; }
 
     // The bundle it came from (AssetBundle::Serial()); 0 for a file.
     uint64_t Bundle() const { return bundle_; }
@@ -83,7 +82,10 @@ private:
     // Safe off the main thread: reads nothing of the clip but what it is handed.
     static Decode DecodeNow(const std::string& file, const std::shared_ptr<const std::string>& bytes, uint64_t device);
     void Accept(Decode decode) const;
-    // Waits for a background decode and frees what it made.
+    struct Pending;
+    // The background decode's result: made now when the worker has not begun it, else waited for.
+    Decode TakePending() const;
+    // Gives up a background decode, freeing what it made.
     void DropPending() const;
 
     std::string path_, file_, name_;
@@ -94,7 +96,7 @@ private:
     mutable double length_ = 0;
     mutable bool empty_ = false;
     mutable Mix_Chunk* chunk_ = nullptr;
-    mutable std::future<Decode> pending_;
+    mutable std::shared_ptr<Pending> pending_;
 };
 
 }  // namespace engine

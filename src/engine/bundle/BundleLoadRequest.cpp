@@ -1,16 +1,13 @@
 #include "engine/bundle/BundleLoadRequest.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <mutex>
-#include <thread>
 
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/WorkerThread.h"
 
 namespace engine {
 
@@ -28,45 +25,9 @@ namespace {
 // The thread that opens a world's bundles: a module of the world, made on its first
 // asynchronous open. When the world ends it finishes the open in hand and stops; requests
 // still queued then are never done, as nobody is left to poll them.
-class Opener {
-public:
-    explicit Opener(World&) : thread_([this] { Loop(); }) {}
-    Opener(const Opener&) = delete;
-    Opener& operator=(const Opener&) = delete;
-    ~Opener() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-        if (thread_.joinable()) thread_.join();
-    }
-    void Post(std::function<void()> work) {
-        {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(work));
-        }
-        wake_.notify_one();
-    }
-
-private:
-    void Loop() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-            if (stop_) return;
-            auto work = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            work();
-            lock.lock();
-        }
-    }
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
-    bool stop_ = false;
-    std::thread thread_;  // last: started after every other member exists
+struct Opener {
+    explicit Opener(World&) {}
+    WorkerThread worker{"bundle open", WorkerThread::Priority::Normal};
 };
 
 }  // namespace
@@ -82,7 +43,7 @@ BundleLoadRequest::~BundleLoadRequest() {
 }
 
 void BundleLoadRequest::Post(std::shared_ptr<Job> job) {
-    World::Current().Module<Opener>().Post([job = std::move(job)] { Run(*job); });
+    if (!World::Current().Module<Opener>().worker.Post([job] { Run(*job); })) Run(*job);
 }
 
 void BundleLoadRequest::Run(Job& job) {

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <mutex>
 
 #include "engine/bundle/AssetBundle.h"
@@ -11,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/io/WorkerThread.h"
 
 namespace engine {
 
@@ -33,8 +37,17 @@ SDL_Surface* Convert(SDL_Surface* loaded) {
     return converted;
 }
 
-SDL_Surface* Decode(const std::string& bytes) {
-    return Convert(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+// The pixels, or null and why not (SDL keeps its error per thread).
+struct Decoded {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
+Decoded Decode(const std::string& bytes) {
+    Decoded d;
+    d.surface = Convert(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!d.surface) d.error = IMG_GetError();
+    return d;
 }
 
 uint32_t BigEndian(const std::string& b, size_t at) {
@@ -74,6 +87,20 @@ std::shared_ptr<const std::string> ReadWhole(const std::string& path) {
 
 }  // namespace
 
+// A picture's decode handed to the decoding thread. Whoever claims it first decodes it: the
+// thread, or Surface when it comes before the thread began (it is not waited for then).
+struct PictureDecode {
+    std::atomic<bool> claimed{false};
+    std::shared_ptr<const std::string> bytes;
+    std::promise<Decoded> done;
+    std::future<Decoded> result = done.get_future();
+    ~PictureDecode() {
+        // Given up (its bundle unloaded) after the thread made it.
+        if (claimed && result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (SDL_Surface* s = result.get().surface) SDL_FreeSurface(s);
+    }
+};
+
 // The registry is made first, so it outlives the cache that listens to it.
 TextureCache::TextureCache(World& world) : world_(world), bundles_(OpenBundles::Of(world)) {
     entries_.emplace_back();
@@ -91,8 +118,18 @@ TextureCache::~TextureCache() {
 }
 
 bool TextureCache::Defer(Entry& e, std::shared_ptr<const std::string> bytes) {
-    if (!world_.IsHeadless() || !bytes || !PngSize(*bytes, e.width, e.height)) return false;
+    if (!bytes || !PngSize(*bytes, e.width, e.height)) return false;
     e.encoded_ = std::move(bytes);
+    if (world_.IsHeadless()) return true;
+    if (!decoder_) decoder_ = std::make_unique<WorkerThread>("picture decode", WorkerThread::Priority::Low);
+    auto job = std::make_shared<PictureDecode>();
+    job->bytes = e.encoded_;
+    if (decoder_->Post([job] {
+            if (job->claimed.exchange(true)) return;
+            job->done.set_value(Decode(*job->bytes));
+            job->bytes = nullptr;
+        }))
+        e.decoding_ = std::move(job);
     return true;
 }
 
@@ -102,16 +139,19 @@ SDL_Surface* TextureCache::Surface(int id) {
     if (e.surface_ || !e.encoded_) return e.surface_;
     const auto bytes = std::move(e.encoded_);
     e.encoded_ = nullptr;
-    e.surface_ = Decode(*bytes);
+    const auto job = std::move(e.decoding_);
+    e.decoding_ = nullptr;
+    Decoded d = job && job->claimed.exchange(true) ? job->result.get() : Decode(*bytes);
+    e.surface_ = d.surface;
     if (e.surface_) {
         e.width = e.surface_->w;
         e.height = e.surface_->h;
         return e.surface_;
     }
     if (e.bundle)
-        Log::Error("Image '" + e.path + "' could not be decoded: " + IMG_GetError());
+        Log::Error("Image '" + e.path + "' could not be decoded: " + d.error);
     else
-        Log::Error("Image '" + e.name_ + "' could not be loaded: " + IMG_GetError());
+        Log::Error("Image '" + e.name_ + "' could not be loaded: " + d.error);
     // Known a while by its header: whoever kept a resolution of it resolves again.
     e.width = e.height = 0;
     ++frees_;
@@ -138,8 +178,7 @@ int TextureCache::Load(std::string_view name) {
     Entry e;
     e.path = path;
     e.name_ = std::string(name);
-    // Not read first when it will be decoded now anyway: the decoder opens the file itself.
-    if (!world_.IsHeadless() || !Defer(e, ReadWhole(path))) {
+    if (!Defer(e, ReadWhole(path))) {
         e.surface_ = Convert(IMG_Load(path.c_str()));
         if (e.surface_) {
             e.width = e.surface_->w;
@@ -190,12 +229,13 @@ int TextureCache::LoadFromBundle(std::string_view name) {
     e.bundle = bundle->Serial();
     if (auto bytes = bundle->ReadBytes(path); bytes && !Defer(e, bytes)) {
         // The bytes are read whole into the surface before they go.
-        e.surface_ = Decode(*bytes);
+        const Decoded d = Decode(*bytes);
+        e.surface_ = d.surface;
         if (e.surface_) {
             e.width = e.surface_->w;
             e.height = e.surface_->h;
         } else {
-            Log::Error("Image '" + key + "' could not be decoded: " + IMG_GetError());
+            Log::Error("Image '" + key + "' could not be decoded: " + d.error);
         }
     }
     entries_.push_back(std::move(e));
@@ -248,6 +288,9 @@ void TextureCache::ReleaseBundle(uint64_t serial) {
         if (e.surface_) SDL_FreeSurface(e.surface_);
         e.surface_ = nullptr;
         e.encoded_ = nullptr;
+        // The thread skips it, or what it made goes with the last holder.
+        if (e.decoding_) e.decoding_->claimed.exchange(true);
+        e.decoding_ = nullptr;
         e.width = e.height = 0;
         byPath_.erase(e.path);
     }

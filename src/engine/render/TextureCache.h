@@ -11,6 +11,8 @@ struct SDL_Surface;
 namespace engine {
 
 class OpenBundles;
+class WorkerThread;
+struct PictureDecode;
 class World;
 
 // Images loaded from a world's data files, made on first use and freed with the world. Loading needs no
@@ -18,8 +20,11 @@ class World;
 // from the kept surfaces. A file that cannot be read is reported once. An image of an open
 // bundle wins over the file of the same name; it is kept under the bundle's key and freed
 // when the bundle is unloaded with its objects (the entry then reads as not ok; ids are
-// never reused). A headless world draws few frames or none, so there a PNG is known by its
-// header (it exists, its size) and its pixels are decoded the first time Surface asks.
+// never reused). A PNG is known by its header first (it exists, its size). A headless world
+// draws few frames or none, so there its pixels are decoded the first time Surface asks; in a
+// window they are decoded meanwhile on the world's decoding thread, at low priority, so that
+// a level's pictures cost its first frames no decode (Surface takes the result over, or
+// decodes them itself when the thread has not begun them).
 class TextureCache {
 public:
     struct Entry {
@@ -36,6 +41,7 @@ public:
         SDL_Surface* surface_ = nullptr;  // RGBA32; null when unreadable or not decoded yet
         std::shared_ptr<const std::string> encoded_;  // the PNG's bytes until they are decoded
         std::string name_;  // as asked for, for the report of a late decoding failure
+        std::shared_ptr<PictureDecode> decoding_;  // in a window, the decode handed to the thread
     };
 
     explicit TextureCache(World& world);
@@ -70,8 +76,8 @@ public:
 
 private:
     int LoadFromBundle(std::string_view name);
-    // In a headless world, keeps a PNG's bytes and the size its header gives; false when they
-    // are to be decoded now.
+    // Keeps a PNG's bytes and the size its header gives (in a window, handing them to the
+    // decoding thread too); false when they are to be decoded now.
     bool Defer(Entry& e, std::shared_ptr<const std::string> bytes);
     void ReleaseBundle(uint64_t serial);
 
@@ -82,6 +88,7 @@ private:
     uint64_t frees_ = 0;
     std::unordered_map<std::string, int> byPath_;     // resolved path to id
     std::unordered_map<std::string, int> refused_;    // names that leave the data folder
+    std::unique_ptr<WorkerThread> decoder_;            // made with the first picture a window defers
 };
 
 }  // namespace engine
