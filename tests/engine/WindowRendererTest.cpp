@@ -284,24 +284,50 @@ TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
         quad(DrawKind::Solid, 0, {250, 20}, {40, 160}, Color{0, 0.5f, 0, 0.6f}, all);  // a translucent bar over the side
         return list;
     };
-    std::vector<Scene> frames(10);
-    frames[3].a = {40.4f, 30.6f};
-    frames[4] = frames[3], frames[4].tint = Color{1, 0.5f, 0.5f, 0.8f};
-    frames[5] = frames[4], frames[5].cFirst = true;
-    frames[6] = frames[5], frames[6].extra = true;
-    frames[7] = frames[5];
-    frames[8] = frames[7], frames[8].background = Color{0.5f, 0.5f, 0.1f, 1};
-    frames[9] = frames[8];
+    // Still frames first, while the kept frame is taken back band by band; then small changes,
+    // a frame unlike the last, and still frames again.
+    std::vector<Scene> frames(16);
+    frames[5].a = {40.4f, 30.6f};
+    frames[6] = frames[5], frames[6].tint = Color{1, 0.5f, 0.5f, 0.8f};
+    frames[7] = frames[6], frames[7].cFirst = true;
+    frames[8] = frames[7], frames[8].extra = true;
+    frames[9] = frames[7];
+    for (size_t f = 10; f < frames.size(); ++f) frames[f] = frames[9], frames[f].background = Color{0.5f, 0.5f, 0.1f, 1};
+    constexpr int kBands = WindowRenderer::kKeptBands;
+    static_assert(kH % kBands == 0);
 
     WindowRenderer kept;
     ASSERT_TRUE(kept.Open(kW, kH, "kept", WindowRenderer::Mode::HiddenWindow));
     const std::string base = (std::filesystem::temp_directory_path() / ("kept_" + std::to_string(getpid()))).string();
+    int bands = 0;  // the bands of the kept frame that should match the frame drawn
+    // A frame unlike the last is drawn whole and keeps nothing. After it each frame takes back
+    // one band more, drawing again at least the bands not taken; with all of them taken, a
+    // frame like the last is only copied and a small change drawn where it is.
+    auto check = [&](const WindowRenderer::FrameReport& r, bool unlikeLast, bool still, const std::string& which) {
+        SCOPED_TRACE(which);
+        if (unlikeLast) {
+            EXPECT_FALSE(r.kept);
+            EXPECT_EQ(r.redrawnArea, kW * kH);
+            bands = 0;
+        } else if (bands == kBands) {
+            EXPECT_TRUE(r.kept);
+            if (still) {
+                EXPECT_EQ(r.redrawnArea, 0) << "an unchanged frame is only copied";
+            } else {
+                EXPECT_GT(r.redrawnArea, 0);
+                EXPECT_LT(r.redrawnArea, kW * kH / 4);
+            }
+        } else {
+            EXPECT_GE(r.redrawnArea, (kBands - bands) * kW * (kH / kBands));
+            ++bands;
+        }
+        EXPECT_EQ(r.bandsKept, bands);
+    };
     for (size_t f = 0; f < frames.size(); ++f) {
         const DrawList list = build(frames[f]);
         kept.Draw(list);
         const WindowRenderer::FrameReport report = kept.LastFrame();
-        // A screenshot of a window draws its frame again: a frame like the last, shown
-        // from the kept frame alone.
+        // A screenshot of a window draws its frame again: a frame like the last.
         ASSERT_TRUE(kept.SaveScreenshot(base + "_kept.png"));
         const WindowRenderer::FrameReport again = kept.LastFrame();
         WindowRenderer whole;
@@ -310,26 +336,11 @@ TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
         EXPECT_FALSE(whole.LastFrame().kept) << "a first frame is drawn whole";
         ASSERT_TRUE(whole.SaveScreenshot(base + "_whole.png"));
         EXPECT_EQ(DifferentPixels(base + "_kept.png", base + "_whole.png"), 0) << "frame " << f;
-        // The first frame and a frame unlike the last are drawn whole; the frame after them,
-        // like them, is drawn whole too and kept; then only what changes is drawn.
-        if (f == 0 || f == 8) {
-            EXPECT_FALSE(report.kept) << "frame " << f;
-            EXPECT_EQ(report.redrawnArea, kW * kH) << "frame " << f;
-            EXPECT_FALSE(again.kept) << "frame " << f;
-            EXPECT_EQ(again.redrawnArea, kW * kH) << "frame " << f;
-        } else {
-            EXPECT_TRUE(report.kept) << "frame " << f;
-            EXPECT_TRUE(again.kept) << "frame " << f;
-            EXPECT_EQ(again.redrawnArea, 0) << "an unchanged frame is only copied; frame " << f;
-        }
-        if (f == 1 || f == 2 || f == 9) {
-            EXPECT_EQ(report.redrawnArea, 0) << "frame " << f;
-        }
-        if (f >= 3 && f <= 7) {
-            EXPECT_GT(report.redrawnArea, 0) << "frame " << f;
-            EXPECT_LT(report.redrawnArea, kW * kH / 4) << "frame " << f;
-        }
+        const bool still = f > 0 && f != 5 && f != 6 && f != 7 && f != 8 && f != 9;
+        check(report, f == 0 || f == 10, still, "frame " + std::to_string(f));
+        check(again, false, true, "frame " + std::to_string(f) + " again");
     }
+    EXPECT_EQ(bands, kBands) << "every band is taken back in the still frames at the end";
     std::filesystem::remove(base + "_kept.png");
     std::filesystem::remove(base + "_whole.png");
     cache.Release(id);

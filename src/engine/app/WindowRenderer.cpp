@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -43,7 +44,7 @@ void WindowRenderer::ReleaseAll() {
     texts_.clear();
     // The last frame's ops name textures that are gone.
     lastOps_.Clear();
-    keptValid_ = false;
+    keptBands_ = 0;
 }
 
 namespace {
@@ -211,6 +212,13 @@ bool AxisAlignedQuad(const DrawList& list, const DrawItem& item) {
         if (!(q[i].color == q[0].color)) return false;
     return true;
 }
+
+// Every corner's alpha rounds to 0 as the renderer is handed it.
+bool Transparent(const DrawList& list, const DrawItem& item) {
+    for (uint32_t v = 0; v < item.vertexCount; ++v)
+        if (Byte(list.vertices[item.firstVertex + v].color.a) != 0) return false;
+    return true;
+}
 }  // namespace
 
 // SDL's software rasteriser reads past a texture's pixels when it stretches one over an
@@ -292,6 +300,10 @@ void WindowRenderer::MakeOps(const DrawList& list) {
     for (size_t i = 0; i < list.items.size(); ++i) {
         if (hidden_[i]) continue;
         const DrawItem& item = list.items[i];
+        // Blended at alpha 0 (a popup's invisible guard over the screen) it changes no pixel
+        // on GL, and left out it marks nothing of the screen as changed when it comes or goes.
+        // The software renderer's blending is left as it draws.
+        if (!software_ && item.blend == DrawBlend::Alpha && Transparent(list, item)) continue;
         SDL_Texture* tex = nullptr;
         uint64_t serial = 0;
         if (item.kind == DrawKind::Text) {
@@ -451,7 +463,7 @@ bool WindowRenderer::KeptFrameReady() {
         kept_ = nullptr;
     }
     if (!kept_) {
-        keptValid_ = false;
+        keptBands_ = 0;
         kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!kept_) {
             keptUsable_ = false;
@@ -467,7 +479,7 @@ bool WindowRenderer::KeptFrameReady() {
 int WindowRenderer::OnEvent(void* self, SDL_Event* event) {
     // Textures can lose their pixels (a lost device): the kept frame is drawn anew.
     if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
-        static_cast<WindowRenderer*>(self)->keptValid_ = false;
+        static_cast<WindowRenderer*>(self)->keptBands_ = 0;
     return 0;
 }
 
@@ -508,27 +520,53 @@ void WindowRenderer::Draw(const DrawList& list) {
     // target would round some edges the other way): the kept frame is copied under the
     // changed places, drawn there, and takes back what was drawn.
     const bool keep = kept_ && partCost < allCost;
-    if (keep && keptValid_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
-        for (const Box& p : places) Replay(list, &p);
-    } else {
-        Replay(list, nullptr);
-        places = {screen};
-    }
-    report_.kept = keep && keptValid_;
-    keptValid_ = false;
-    if (keep) {
-        keptValid_ = true;
-        for (const Box& p : places) {
-            const SDL_Rect r = ToSdl(p);
-            pixels_.resize(static_cast<size_t>(r.w) * r.h);
-            keptValid_ = keptValid_ && SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), r.w * 4) == 0 &&
-                         SDL_UpdateTexture(kept_, &r, pixels_.data(), r.w * 4) == 0;
+    constexpr uint32_t kAllBands = (1u << kKeptBands) - 1;
+    auto band = [&](int b) { return Box{0, height_ * b / kKeptBands, width_, height_ * (b + 1) / kKeptBands}; };
+    bool copied = false;
+    if (keep && keptBands_ != 0) {
+        // Bands not taken back yet are drawn again too, when that still beats drawing all.
+        std::vector<Box> redraw = places;
+        int64_t redrawCost = 3 * screenArea / 2;
+        for (int b = 0; b < kKeptBands; ++b)
+            if (!(keptBands_ & (1u << b))) redraw.push_back(band(b));
+        if (keptBands_ != kAllBands) redraw = frame_damage::Merge(std::move(redraw), 8);
+        for (const Op& op : ops_.ops)
+            for (const Box& p : redraw) redrawCost += cost(op, p);
+        if (keptBands_ == kAllBands || redrawCost < allCost) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+            for (const Box& p : redraw) Replay(list, &p);
+            report_.kept = copied = true;
+            for (const Box& p : redraw) report_.redrawnArea += p.Area();
+            report_.places = redraw.size();
         }
     }
-    report_.places = places.size();
-    for (const Box& p : places) report_.redrawnArea += p.Area();
+    if (!copied) {
+        Replay(list, nullptr);
+        report_.redrawnArea = screenArea;
+        report_.places = 1;
+    }
+    if (!keep) {
+        keptBands_ = 0;
+    } else {
+        // What changed is taken back (the kept bands then match this frame), and one band
+        // more when some are not kept yet.
+        std::vector<Box> reads = keptBands_ == 0 ? std::vector<Box>{} : places;
+        int taken = -1;
+        for (int b = 0; b < kKeptBands && taken < 0; ++b)
+            if (!(keptBands_ & (1u << b))) taken = b;
+        if (taken >= 0) reads.push_back(band(taken));
+        bool ok = true;
+        for (const Box& p : reads) {
+            const SDL_Rect r = ToSdl(p);
+            if (r.w <= 0 || r.h <= 0) continue;
+            pixels_.resize(static_cast<size_t>(r.w) * r.h);
+            ok = ok && SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), r.w * 4) == 0 &&
+                 SDL_UpdateTexture(kept_, &r, pixels_.data(), r.w * 4) == 0;
+        }
+        keptBands_ = !ok ? 0 : taken >= 0 ? keptBands_ | (1u << taken) : keptBands_;
+    }
+    report_.bandsKept = std::popcount(keptBands_);
     std::swap(lastOps_, ops_);
     // Text textures unused for a while go, their shortcuts first.
     for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {

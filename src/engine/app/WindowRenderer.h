@@ -59,10 +59,15 @@ public:
 
     // How the last Draw made its picture: a window keeps each frame in a texture and, when
     // little changed, draws again only where it did.
+    // The kept frame is read back a band at a time after a frame drawn whole (reading all of
+    // it at once costs a software rasteriser a third of a frame): until every band is taken,
+    // the bands not yet taken are drawn again with what changed.
+    static constexpr int kKeptBands = 8;
     struct FrameReport {
         bool kept = false;         // the kept frame copied, then only the places that changed drawn
         int64_t redrawnArea = 0;   // pixels of the places drawn (the whole screen when drawn whole)
         size_t places = 0;         // rectangles drawn again
+        int bandsKept = 0;         // bands of the kept frame that match this frame after it
     };
     const FrameReport& LastFrame() const { return report_; }
 
@@ -148,7 +153,7 @@ private:
     std::vector<char> hidden_, cameraHidden_, opaque_;  // of the list being drawn
     Frame ops_, lastOps_;                                // this frame's ops and the last one's
     SDL_Texture* kept_ = nullptr;                        // the last frame's picture
-    bool keptValid_ = false;
+    uint32_t keptBands_ = 0;  // bit b: band b of the kept frame holds the last frame's pixels
     bool keptUsable_ = false;  // a window of 8 bits a channel
     std::vector<uint32_t> pixels_;  // read back from the window for the kept frame
     bool watching_ = false;
