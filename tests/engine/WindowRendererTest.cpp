@@ -255,6 +255,7 @@ TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
         Color tint = Color::White();
         Color background{0.1f, 0.2f, 0.3f, 1};
         bool cFirst = false, extra = false;
+        bool guard = false;  // an invisible quad over everything, as a popup keeps to catch clicks
     };
     constexpr int kW = 320, kH = 200;
     auto build = [&](const Scene& s) {
@@ -282,17 +283,19 @@ TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
         else pictureA(), pictureC();
         if (s.extra) quad(DrawKind::Solid, 0, {200, 150}, {30, 20}, Color{1, 0, 0, 0.5f}, all);
         quad(DrawKind::Solid, 0, {250, 20}, {40, 160}, Color{0, 0.5f, 0, 0.6f}, all);  // a translucent bar over the side
+        if (s.guard) quad(DrawKind::Solid, 0, {0, 0}, {kW, kH}, Color{0, 0, 0, 0}, all);
         return list;
     };
     // Still frames first, while the kept frame is taken back band by band; then small changes,
-    // a frame unlike the last, and still frames again.
-    std::vector<Scene> frames(16);
+    // a frame unlike the last, still frames again, and an invisible guard that comes and goes.
+    std::vector<Scene> frames(18);
     frames[5].a = {40.4f, 30.6f};
     frames[6] = frames[5], frames[6].tint = Color{1, 0.5f, 0.5f, 0.8f};
     frames[7] = frames[6], frames[7].cFirst = true;
     frames[8] = frames[7], frames[8].extra = true;
     frames[9] = frames[7];
     for (size_t f = 10; f < frames.size(); ++f) frames[f] = frames[9], frames[f].background = Color{0.5f, 0.5f, 0.1f, 1};
+    frames[16].guard = true;
     constexpr int kBands = WindowRenderer::kKeptBands;
     static_assert(kH % kBands == 0);
 
