@@ -2,8 +2,12 @@
 // come from the bundle before the disk, and go (or stay) as the bundle is unloaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/render/BundleSprites.h"
@@ -266,6 +270,39 @@ TEST_F(BundleHooks, FontsOfAnOpenBundleAreFamiliesByFileStem) {
     b->Unload(true);
     EXPECT_FALSE(fonts.Open(key)) << "its faces closed with the bundle";
     EXPECT_EQ(fonts.Key("Serifish", 20).file, fonts.Key(engine::FontLibrary::kDefaultFont, 20).file);
+}
+
+// A font that LoadAllFonts read and checked is not read again for the face that uses it: the
+// face gets the very bytes checked, whatever became of the file since; a font left unused
+// goes with the bundle.
+TEST_F(BundleHooks, AFontCheckedByLoadAllFontsIsTheOneItsFaceIsMadeOf) {
+    const std::string serif = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    const std::string mono = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    ASSERT_FALSE(serif.empty());
+    ASSERT_FALSE(mono.empty());
+    BundleFileWriter w;
+    w.name = "ab_font_checked";
+    w.Add("fonts/Serifish.ttf", "font", serif);
+    w.Add("fonts/Monoish.ttf", "font", mono);
+    const auto file = Write(w);
+    auto b = Open(file);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->LoadAllFonts(), (std::vector<std::string>{"Serifish", "Monoish"}));
+    {
+        // The archive spoilt under the open bundle.
+        const auto size = std::filesystem::file_size(file);
+        std::ofstream spoil(file, std::ios::binary | std::ios::in | std::ios::out);
+        spoil.write(std::string(static_cast<size_t>(size), '\0').data(), static_cast<std::streamsize>(size));
+    }
+    engine::LogCapture log;
+    const auto first = b->ReadBytes("fonts/Serifish.ttf");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(*first == serif);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(b->ReadBytes("fonts/Serifish.ttf")) << "read again from the spoilt archive";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    b->Unload(true);
+    EXPECT_FALSE(b->ReadBytes("fonts/Monoish.ttf")) << "an unused checked font goes with the bundle";
 }
 
 // Measured widths are kept with their face: a family that comes back in a bundle with other

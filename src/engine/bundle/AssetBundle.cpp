@@ -273,6 +273,11 @@ std::shared_ptr<const std::string> AssetBundle::ReadBytes(std::string_view path,
     auto it = byPath_.find(key);
     if (it == byPath_.end()) return refuse("is not in the bundle", false);
     if (!archive_) return refuse("cannot be read: the bundle is unloaded", false);
+    if (auto checked = checkedFonts_.find(key); checked != checkedFonts_.end()) {
+        auto bytes = std::move(checked->second);
+        checkedFonts_.erase(checked);
+        return bytes;
+    }
     const BundleAsset& a = assets_[it->second];
     auto bytes = std::make_shared<std::string>();
     std::string why;
@@ -316,7 +321,11 @@ ObjectTemplate AssetBundle::LoadTemplate(std::string_view nameOrPath) {
 std::vector<std::string> AssetBundle::LoadAllFonts() {
     std::vector<std::string> families;
     for (auto& a : assets_)
-        if (a.kind == AssetKind::Font && ReadBytes(a.path)) families.push_back(a.name);
+        if (a.kind == AssetKind::Font)
+            if (auto bytes = ReadBytes(a.path)) {
+                checkedFonts_[a.path] = std::move(bytes);
+                families.push_back(a.name);
+            }
     return families;
 }
 
@@ -325,6 +334,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     // The registry may hold the last reference; it lets go inside Remove.
     auto self = shared_from_this();
     archive_.reset();
+    checkedFonts_.clear();
     if (unloadAllLoadedObjects) {
         dropped_ = true;
         templates_.clear();

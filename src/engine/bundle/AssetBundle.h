@@ -73,7 +73,7 @@ public:
     // Unload(true) or an UnloadUnusedAssets that finds it unheld).
     std::shared_ptr<const nlohmann::json> TemplateNode(std::string_view nameOrPath);
     // The family names (font file stems) of the font assets, usable by Text while the bundle
-    // is open; each font's bytes are read and checked now.
+    // is open; each font's bytes are read and checked now, and kept for the first read of them.
     std::vector<std::string> LoadAllFonts();
 
     // Closes the archive; lookups stop finding the bundle. With unloadAllLoadedObjects every
@@ -105,6 +105,9 @@ private:
     std::vector<int64_t> entryIndex_;  // archive index of each asset
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates_;  // by path
     std::unordered_map<std::string, std::string> refused_;  // path -> why, reported once
+    // Fonts LoadAllFonts read and checked, kept for the read that uses them (a font library
+    // opening the face), so a big font is not inflated and hashed twice.
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> checkedFonts_;
     bool dropped_ = false;
 };
 
