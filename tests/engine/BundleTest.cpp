@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/bundle/OpenBundles.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileRequest.h"
 #include "engine/io/Sha256.h"
 #include "engine/BundleTestSupport.h"
 
@@ -86,6 +90,45 @@ TEST_F(BundleOpen, RequestsInFlightTogetherOpenOnlyWhatIsStillAskedFor) {
     WaitDone(*requests.back());
     ASSERT_EQ(OpenBundles::Of(world).All().size(), 5u);
     for (size_t i = 1; i < 8; i += 2) EXPECT_FALSE(OpenBundles::Of(world).Find("ab_many_" + std::to_string(i))) << i;
+}
+
+// Opened on the thread, a bundle's fonts are read and checked there, so LoadAllFonts reads
+// nothing in the frame that asks (here the archive is spoilt by then); opened inline, as a
+// headless run opens, they are read when LoadAllFonts asks, as before.
+TEST_F(BundleOpen, ABundleOpenedInTheBackgroundHasItsFontsCheckedThere) {
+    const std::string serif = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    ASSERT_FALSE(serif.empty());
+    for (const bool inlineOpen : {false, true}) {
+        SCOPED_TRACE(inlineOpen ? "inline" : "on the thread");
+        engine::FileRequest::SetSynchronous(world, inlineOpen);
+        BundleFileWriter w;
+        w.name = inlineOpen ? "ab_font_inline" : "ab_font_background";
+        w.Add("fonts/Serifish.ttf", "font", serif);
+        w.Add("fonts/Broken.ttf", "font", serif.substr(0, 1000));
+        w.entries.back().sha256 = engine::Sha256::Hex(std::string_view("other"));
+        const auto file = Write(w);
+        engine::LogCapture log;
+        auto request = AssetBundle::LoadFromFileAsync(file);
+        WaitDone(*request);
+        ASSERT_TRUE(request->assetBundle) << request->error;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), inlineOpen ? 0 : 1) << "the broken font is found out as it opens";
+        {
+            const auto size = std::filesystem::file_size(file);
+            std::ofstream spoil(file, std::ios::binary | std::ios::in | std::ios::out);
+            spoil.write(std::string(static_cast<size_t>(size), '\0').data(), static_cast<std::streamsize>(size));
+        }
+        AssetBundle& b = *request->assetBundle;
+        if (inlineOpen) {
+            EXPECT_TRUE(b.LoadAllFonts().empty()) << "read from the spoilt archive";
+        } else {
+            EXPECT_EQ(b.LoadAllFonts(), std::vector<std::string>{"Serifish"});
+            const auto bytes = b.ReadBytes("fonts/Serifish.ttf");
+            ASSERT_TRUE(bytes);
+            EXPECT_TRUE(*bytes == serif);
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "each failure is reported once";
+        }
+        b.Unload(true);
+    }
 }
 
 TEST_F(BundleOpen, ABundleOfANameAlreadyOpenIsRefusedUntilThatOneIsUnloaded) {

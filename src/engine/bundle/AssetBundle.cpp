@@ -210,7 +210,7 @@ std::shared_ptr<BundleLoadRequest> AssetBundle::LoadFromFileAsync(std::filesyste
     std::shared_ptr<BundleLoadRequest> request(new BundleLoadRequest(std::move(file)));
     // Headless runs read files inline so that frames do not depend on thread timing; bundles
     // follow the same switch. The request still finishes at its first poll.
-    if (FileRequest::Synchronous()) BundleLoadRequest::Run(*request->job_);
+    if (FileRequest::Synchronous()) BundleLoadRequest::Run(*request->job_, false);
     else BundleLoadRequest::Post(request->job_);
     return request;
 }
@@ -318,14 +318,17 @@ ObjectTemplate AssetBundle::LoadTemplate(std::string_view nameOrPath) {
     return ObjectTemplate(a->name, std::move(node), shared_from_this());
 }
 
+void AssetBundle::CheckFonts() {
+    for (auto& a : assets_)
+        if (a.kind == AssetKind::Font && !checkedFonts_.count(a.path))
+            if (auto bytes = ReadBytes(a.path)) checkedFonts_[a.path] = std::move(bytes);
+}
+
 std::vector<std::string> AssetBundle::LoadAllFonts() {
+    CheckFonts();
     std::vector<std::string> families;
     for (auto& a : assets_)
-        if (a.kind == AssetKind::Font)
-            if (auto bytes = ReadBytes(a.path)) {
-                checkedFonts_[a.path] = std::move(bytes);
-                families.push_back(a.name);
-            }
+        if (a.kind == AssetKind::Font && checkedFonts_.count(a.path)) families.push_back(a.name);
     return families;
 }
 

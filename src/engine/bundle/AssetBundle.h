@@ -75,6 +75,9 @@ public:
     // The family names (font file stems) of the font assets, usable by Text while the bundle
     // is open; each font's bytes are read and checked now, and kept for the first read of them.
     std::vector<std::string> LoadAllFonts();
+    // Reads and checks the fonts not read yet, keeping their bytes for the first read of
+    // them (LoadAllFonts does it first; a bundle opened in the background does it there).
+    void CheckFonts();
 
     // Closes the archive; lookups stop finding the bundle. With unloadAllLoadedObjects every
     // asset decoded from it goes too (textures, clips, fonts, templates: sprites showing them

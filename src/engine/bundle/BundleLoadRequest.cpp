@@ -27,7 +27,8 @@ namespace {
 // still queued then are never done, as nobody is left to poll them.
 struct Opener {
     explicit Opener(World&) {}
-    WorkerThread worker{"bundle open", WorkerThread::Priority::Normal};
+    // Low priority: on one core a frame goes first (a loading frame mostly waits anyway).
+    WorkerThread worker{"bundle open", WorkerThread::Priority::Low};
 };
 
 }  // namespace
@@ -43,13 +44,15 @@ BundleLoadRequest::~BundleLoadRequest() {
 }
 
 void BundleLoadRequest::Post(std::shared_ptr<Job> job) {
-    if (!World::Current().Module<Opener>().worker.Post([job] { Run(*job); })) Run(*job);
+    if (!World::Current().Module<Opener>().worker.Post([job] { Run(*job, true); })) Run(*job, false);
 }
 
-void BundleLoadRequest::Run(Job& job) {
+void BundleLoadRequest::Run(Job& job, bool checkFonts) {
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     std::string why;
     const bool ok = bundle->Open(job.path, why);
+    // Nobody else holds the bundle yet.
+    if (ok && checkFonts) bundle->CheckFonts();
     std::lock_guard lock(job.mutex);
     if (!job.owner) return;  // nobody waits for it any more
     if (ok) {

@@ -33,8 +33,9 @@ private:
     friend class AssetBundle;
     struct Job;  // shared with the thread that opens it
     explicit BundleLoadRequest(std::filesystem::path path);
-    // Opens the job's bundle: on the opening thread, or inline when file reads are.
-    static void Run(Job& job);
+    // Opens the job's bundle: on the opening thread, or inline when file reads are. On the
+    // thread its fonts are read and checked too, so that LoadAllFonts costs a frame nothing.
+    static void Run(Job& job, bool checkFonts);
     // Hands the job to the thread that opens the current world's bundles, in request order.
     static void Post(std::shared_ptr<Job> job);
     void Complete();  // main thread
