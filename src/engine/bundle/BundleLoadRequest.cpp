@@ -27,8 +27,7 @@ namespace {
 // still queued then are never done, as nobody is left to poll them.
 struct Opener {
     explicit Opener(World&) {}
-    // Low priority: on one core a frame goes first (a loading frame mostly waits anyway).
-    WorkerThread worker{"bundle open", WorkerThread::Priority::Low};
+    WorkerThread worker{"bundle open", WorkerThread::Priority::Normal};
 };
 
 }  // namespace
