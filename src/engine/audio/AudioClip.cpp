@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -320,31 +319,26 @@ void AudioClip::Accept(Decode decode) const {
     }
 }
 
-// A background decode: whoever claims it first decodes it, so a play that comes before the
-// worker began (it runs at low priority) decodes at once instead of waiting for it.
+// A background decode, done by the decoding thread or by the first play, whichever comes first.
 struct AudioClip::Pending {
-    std::atomic<bool> claimed{false};
-    std::promise<Decode> done;
-    std::future<Decode> result = done.get_future();
+    ClaimableWork<Decode> work;
     std::string file;
     std::shared_ptr<const std::string> bytes;
     uint64_t device = 0;
+    Decode Now() const { return DecodeNow(file, bytes, device); }
 };
 
 AudioClip::Decode AudioClip::TakePending() const {
     const std::shared_ptr<Pending> p = std::move(pending_);
     pending_ = nullptr;
-    if (!p->claimed.exchange(true)) return DecodeNow(p->file, p->bytes, p->device);
-    return p->result.get();
+    return p->work.Take([&] { return p->Now(); });
 }
 
 void AudioClip::DropPending() const {
     if (!pending_) return;
     const std::shared_ptr<Pending> p = std::move(pending_);
     pending_ = nullptr;
-    if (!p->claimed.exchange(true)) return;  // the worker will find it taken
-    Decode d = p->result.get();
-    if (d.chunk) Mix_FreeChunk(d.chunk);
+    if (auto d = p->work.Abandon(); d && d->chunk) Mix_FreeChunk(d->chunk);
 }
 
 Mix_Chunk* AudioClip::Decoded() const {
@@ -388,9 +382,7 @@ void AudioClip::PrepareInBackground() const {
     job->device = AudioDevice::Generation();
     // Posted or not, the job waits to be claimed: by the worker, or by the first play.
     pending_ = job;
-    world->Module<ClipDecoder>().worker.Post([job] {
-        if (!job->claimed.exchange(true)) job->done.set_value(DecodeNow(job->file, job->bytes, job->device));
-    });
+    world->Module<ClipDecoder>().worker.Post([job] { job->work.RunIfUnclaimed([&] { return job->Now(); }); });
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
+#include <optional>
 
 struct SDL_Thread;
 
@@ -35,6 +38,35 @@ private:
     bool stop_ = false;
     const Priority priority_;
     SDL_Thread* thread_ = nullptr;  // last: started once every other member exists
+};
+
+// Work handed to a worker that its owner may still do itself: whoever claims it first does
+// it, so the owner never waits behind the queue (or a starved low-priority thread) for work
+// the worker has not begun. Shared by the two (a shared_ptr each holds).
+template <class Result>
+class ClaimableWork {
+public:
+    // The worker's side: does the work unless the owner has claimed it.
+    template <class Make>
+    void RunIfUnclaimed(Make&& make) {
+        if (!claimed_.exchange(true)) done_.set_value(make());
+    }
+    // The owner's side: the result, made now by `make` when the worker has not begun, else
+    // waited for.
+    template <class Make>
+    Result Take(Make&& make) {
+        return claimed_.exchange(true) ? result_.get() : make();
+    }
+    // The owner gives it up: what the worker made (waited for) when it had begun, else nothing.
+    std::optional<Result> Abandon() {
+        if (!claimed_.exchange(true)) return std::nullopt;
+        return result_.get();
+    }
+
+private:
+    std::atomic<bool> claimed_{false};
+    std::promise<Result> done_;
+    std::future<Result> result_ = done_.get_future();
 };
 
 }  // namespace engine

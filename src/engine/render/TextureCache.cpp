@@ -3,10 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <future>
 #include <mutex>
 
 #include "engine/bundle/AssetBundle.h"
@@ -87,19 +84,9 @@ std::shared_ptr<const std::string> ReadWhole(const std::string& path) {
 
 }  // namespace
 
-// A picture's decode handed to the decoding thread. Whoever claims it first decodes it: the
-// thread, or Surface when it comes before the thread began (it is not waited for then).
-struct PictureDecode {
-    std::atomic<bool> claimed{false};
-    std::shared_ptr<const std::string> bytes;
-    std::promise<Decoded> done;
-    std::future<Decoded> result = done.get_future();
-    ~PictureDecode() {
-        // Given up (its bundle unloaded) after the thread made it.
-        if (claimed && result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            if (SDL_Surface* s = result.get().surface) SDL_FreeSurface(s);
-    }
-};
+// A picture's decode handed to the decoding thread; Surface takes it over, or does it itself
+// when the thread has not begun it.
+struct PictureDecode : ClaimableWork<Decoded> {};
 
 // The registry is made first, so it outlives the cache that listens to it.
 TextureCache::TextureCache(World& world) : world_(world), bundles_(OpenBundles::Of(world)) {
@@ -113,8 +100,16 @@ TextureCache::TextureCache(World& world) : world_(world), bundles_(OpenBundles::
 
 TextureCache::~TextureCache() {
     bundles_.RemoveListener(listener_);
-    for (auto& e : entries_)
+    for (auto& e : entries_) {
         if (e.surface_) SDL_FreeSurface(e.surface_);
+        DropDecoding(e);
+    }
+}
+
+void TextureCache::DropDecoding(Entry& e) {
+    if (!e.decoding_) return;
+    if (auto d = e.decoding_->Abandon(); d && d->surface) SDL_FreeSurface(d->surface);
+    e.decoding_ = nullptr;
 }
 
 bool TextureCache::Defer(Entry& e, std::shared_ptr<const std::string> bytes) {
@@ -123,12 +118,7 @@ bool TextureCache::Defer(Entry& e, std::shared_ptr<const std::string> bytes) {
     if (world_.IsHeadless()) return true;
     if (!decoder_) decoder_ = std::make_unique<WorkerThread>("picture decode", WorkerThread::Priority::Low);
     auto job = std::make_shared<PictureDecode>();
-    job->bytes = e.encoded_;
-    if (decoder_->Post([job] {
-            if (job->claimed.exchange(true)) return;
-            job->done.set_value(Decode(*job->bytes));
-            job->bytes = nullptr;
-        }))
+    if (decoder_->Post([job, bytes = e.encoded_] { job->RunIfUnclaimed([&] { return Decode(*bytes); }); }))
         e.decoding_ = std::move(job);
     return true;
 }
@@ -141,7 +131,7 @@ SDL_Surface* TextureCache::Surface(int id) {
     e.encoded_ = nullptr;
     const auto job = std::move(e.decoding_);
     e.decoding_ = nullptr;
-    Decoded d = job && job->claimed.exchange(true) ? job->result.get() : Decode(*bytes);
+    Decoded d = job ? job->Take([&] { return Decode(*bytes); }) : Decode(*bytes);
     e.surface_ = d.surface;
     if (e.surface_) {
         e.width = e.surface_->w;
@@ -288,9 +278,7 @@ void TextureCache::ReleaseBundle(uint64_t serial) {
         if (e.surface_) SDL_FreeSurface(e.surface_);
         e.surface_ = nullptr;
         e.encoded_ = nullptr;
-        // The thread skips it, or what it made goes with the last holder.
-        if (e.decoding_) e.decoding_->claimed.exchange(true);
-        e.decoding_ = nullptr;
+        DropDecoding(e);
         e.width = e.height = 0;
         byPath_.erase(e.path);
     }

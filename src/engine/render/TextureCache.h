@@ -80,6 +80,8 @@ private:
     // decoding thread too); false when they are to be decoded now.
     bool Defer(Entry& e, std::shared_ptr<const std::string> bytes);
     void ReleaseBundle(uint64_t serial);
+    // Gives up a picture's decode on the thread, freeing what it made.
+    void DropDecoding(Entry& e);
 
     World& world_;
     OpenBundles& bundles_;
