@@ -272,9 +272,9 @@ TEST_F(BundleHooks, FontsOfAnOpenBundleAreFamiliesByFileStem) {
     EXPECT_EQ(fonts.Key("Serifish", 20).file, fonts.Key(engine::FontLibrary::kDefaultFont, 20).file);
 }
 
-// A font that LoadAllFonts read and checked is not read again for the face that uses it: the
-// face gets the very bytes checked, whatever became of the file since; a font left unused
-// goes with the bundle.
+// A font that LoadAllFonts read and checked is not read again, for the face that uses it or
+// by a later LoadAllFonts: the face gets the very bytes checked, whatever became of the file
+// since; a font left unused goes with the bundle.
 TEST_F(BundleHooks, AFontCheckedByLoadAllFontsIsTheOneItsFaceIsMadeOf) {
     const std::string serif = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
     const std::string mono = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
@@ -298,6 +298,8 @@ TEST_F(BundleHooks, AFontCheckedByLoadAllFontsIsTheOneItsFaceIsMadeOf) {
     const auto first = b->ReadBytes("fonts/Serifish.ttf");
     ASSERT_TRUE(first);
     EXPECT_TRUE(*first == serif);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(b->LoadAllFonts(), (std::vector<std::string>{"Serifish", "Monoish"})) << "checked once, not read again";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_FALSE(b->ReadBytes("fonts/Serifish.ttf")) << "read again from the spoilt archive";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);

@@ -273,11 +273,8 @@ std::shared_ptr<const std::string> AssetBundle::ReadBytes(std::string_view path,
     auto it = byPath_.find(key);
     if (it == byPath_.end()) return refuse("is not in the bundle", false);
     if (!archive_) return refuse("cannot be read: the bundle is unloaded", false);
-    if (auto checked = checkedFonts_.find(key); checked != checkedFonts_.end()) {
-        auto bytes = std::move(checked->second);
-        checkedFonts_.erase(checked);
-        return bytes;
-    }
+    if (auto checked = checkedFonts_.find(key); checked != checkedFonts_.end() && checked->second)
+        return std::move(checked->second);  // the key stays: checked once is checked
     const BundleAsset& a = assets_[it->second];
     auto bytes = std::make_shared<std::string>();
     std::string why;

@@ -75,7 +75,7 @@ public:
     // The family names (font file stems) of the font assets, usable by Text while the bundle
     // is open; each font's bytes are read and checked now, and kept for the first read of them.
     std::vector<std::string> LoadAllFonts();
-    // Reads and checks the fonts not read yet, keeping their bytes for the first read of
+    // Reads and checks the fonts not checked yet, keeping their bytes for the first read of
     // them (LoadAllFonts does it first; a bundle opened in the background does it there).
     void CheckFonts();
 
@@ -108,8 +108,9 @@ private:
     std::vector<int64_t> entryIndex_;  // archive index of each asset
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates_;  // by path
     std::unordered_map<std::string, std::string> refused_;  // path -> why, reported once
-    // Fonts LoadAllFonts read and checked, kept for the read that uses them (a font library
-    // opening the face), so a big font is not inflated and hashed twice.
+    // Fonts read and checked, their bytes kept for the read that uses them (a font library
+    // opening the face; null once taken), so a big font is not inflated and hashed twice and
+    // a later LoadAllFonts reads none again.
     std::unordered_map<std::string, std::shared_ptr<const std::string>> checkedFonts_;
     bool dropped_ = false;
 };
