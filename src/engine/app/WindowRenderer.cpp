@@ -116,9 +116,52 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
         keptUsable_ = SDL_PIXELTYPE(format) == SDL_PIXELTYPE_PACKED32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
         SDL_AddEventWatch(&WindowRenderer::OnEvent, this);
         watching_ = true;
+        PrimeRasteriser();
     }
     if (display_ == 0) RenderSystem::SetDefaultScreenSize(width_, height_);
     return true;
+}
+
+void WindowRenderer::PrimeRasteriser() {
+    // A CPU rasteriser compiles its pipeline for each kind of draw the first time it meets it:
+    // 5 to 50 ms, a frame or three of play when a level first shows a kind. Each kind this
+    // renderer makes is drawn once now, into one pixel of the frame the first Draw replaces:
+    // untextured and textured, blended and not, the pictures' and the texts' formats (the
+    // kept frame's too) with sides of a power of two or not, filtered or copied texel for texel.
+    const SDL_Rect corner{0, 0, 1, 1};
+    auto draw = [&](SDL_Texture* texture, SDL_BlendMode mode) {
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderSetClipRect(renderer_, &corner);
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Vertex triangle[3] = {{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{0, 1}, white, {0, 1}}};
+        SDL_RenderGeometry(renderer_, texture, triangle, 3, nullptr, 0);
+        if (texture) {
+            SDL_RenderCopy(renderer_, texture, nullptr, &corner);
+        } else {
+            SDL_RenderFillRect(renderer_, &corner);
+        }
+    };
+    draw(nullptr, SDL_BLENDMODE_BLEND);
+    draw(nullptr, SDL_BLENDMODE_NONE);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888})
+        for (const int w : {2, 3})
+            for (const int h : {2, 3}) {
+                SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+                SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+                if (pixels) SDL_FreeSurface(pixels);
+                if (!texture) continue;
+                draw(texture, SDL_BLENDMODE_BLEND);
+                draw(texture, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+                draw(texture, SDL_BLENDMODE_NONE);
+                SDL_DestroyTexture(texture);
+            }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
 }
 
 SDL_Texture* WindowRenderer::TextureFor(int id, uint64_t& serial) {

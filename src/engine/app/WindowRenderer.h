@@ -106,6 +106,7 @@ private:
     SDL_Texture* TextureFor(int textureId, uint64_t& serial);
     SDL_Texture* TextFor(const DrawItem& item, float& w, float& h, uint64_t& serial);
     void ReleaseAll();
+    void PrimeRasteriser();
     void MakeOps(const DrawList& list);
     static bool SameOp(const Frame& a, size_t i, const Frame& b, size_t j);
     // Draws the ops; inside region only when given.
