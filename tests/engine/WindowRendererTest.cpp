@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/io/Paths.h"
 #include "engine/render/DrawList.h"
@@ -347,6 +348,56 @@ TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
     std::filesystem::remove(base + "_kept.png");
     std::filesystem::remove(base + "_whole.png");
     cache.Release(id);
+}
+
+// A window on a CPU rasteriser draws every kind of item once as it opens (its pipelines are
+// compiled then, not in a frame of play): its first frame still shows only what it was given,
+// blended as asked, whether the frame clears the screen or an opaque layer covers it.
+TEST(WindowRenderer, AWindowsFirstFrameShowsOnlyWhatItWasGiven) {
+    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    testsupport::Xvfb server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    testsupport::DisplayScope display(server.Display());
+    ForeignLeaksIgnored ignore;
+    engine::World world;
+    constexpr int kW = 96, kH = 64;
+    struct Case {
+        const char* what;
+        bool covered;  // an opaque layer over the whole screen: the frame clears nothing
+        Pixel want;    // everywhere, half red over what is under it
+    };
+    const Case cases[] = {
+        {"cleared to the camera's colour", false, {153, 51, 76}},
+        {"covered by an opaque layer", true, {128, 0, 127}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.cameras.push_back(DrawCamera{Rect{0, 0, kW, kH}, Color{0.2f, 0.4f, 0.6f, 1}, true});
+        auto cover = [&](Color color) {
+            DrawItem item;
+            item.kind = DrawKind::Solid;
+            item.firstVertex = static_cast<uint32_t>(list.vertices.size());
+            item.vertexCount = 4;
+            item.clip = Rect{0, 0, kW, kH};
+            item.color = color;
+            const Vec2 corners[4] = {{0, 0}, {0, kH}, {kW, kH}, {kW, 0}};
+            for (const Vec2& at : corners) list.vertices.push_back(DrawVertex{at, at, {0, 0}, color});
+            list.items.push_back(item);
+        };
+        if (c.covered) cover(Color{0, 0, 1, 1});
+        cover(Color{1, 0, 0, 0.5f});
+        WindowRenderer renderer;
+        ASSERT_TRUE(renderer.Open(kW, kH, "first", WindowRenderer::Mode::HiddenWindow));
+        renderer.Draw(list);
+        const std::string file = (std::filesystem::temp_directory_path() / ("first_" + std::to_string(getpid()) + ".png")).string();
+        ASSERT_TRUE(renderer.SaveScreenshot(file));
+        Shot shot(file);
+        ASSERT_TRUE(shot.ok());
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kW - 1, 0}, std::pair{kW / 2, kH / 2}, std::pair{0, kH - 1}})
+            ExpectNear(shot.At(x, y), c.want, ("pixel " + std::to_string(x) + "," + std::to_string(y)).c_str(), 2);
+        std::filesystem::remove(file);
+    }
 }
 
 TEST(WindowRenderer, OpeningAWindowWithoutADisplayFails) {

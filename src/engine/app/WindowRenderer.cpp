@@ -142,8 +142,6 @@ void WindowRenderer::PrimeRasteriser() {
             SDL_RenderFillRect(renderer_, &corner);
         }
     };
-    draw(nullptr, SDL_BLENDMODE_BLEND);
-    draw(nullptr, SDL_BLENDMODE_NONE);
     for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888})
         for (const int w : {2, 3})
             for (const int h : {2, 3}) {
@@ -153,10 +151,16 @@ void WindowRenderer::PrimeRasteriser() {
                 if (!texture) continue;
                 draw(texture, SDL_BLENDMODE_BLEND);
                 draw(texture, SDL_BLENDMODE_NONE);
+                // A scale mode is set on the texture at once, not queued with the draws.
+                SDL_RenderFlush(renderer_);
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
                 draw(texture, SDL_BLENDMODE_NONE);
                 SDL_DestroyTexture(texture);
             }
+    // Untextured last: drawn before any textured draw, they compile for a state that play,
+    // which always draws a picture first, does not meet again.
+    draw(nullptr, SDL_BLENDMODE_BLEND);
+    draw(nullptr, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
