@@ -124,7 +124,7 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
 
 void WindowRenderer::PrimeRasteriser() {
     // A CPU rasteriser compiles its pipeline for each kind of draw the first time it meets it:
-    // 5 to 50 ms, a frame or three of play when a level first shows a kind. Each kind this
+    // 20 to 70 ms each, frames of play when a level first shows a kind. Each kind this
     // renderer makes is drawn once now, into one pixel of the frame the first Draw replaces:
     // untextured and textured, blended and not, the pictures' and the texts' formats (the
     // kept frame's too) with sides of a power of two or not, filtered or copied texel for texel.
@@ -157,8 +157,8 @@ void WindowRenderer::PrimeRasteriser() {
                 draw(texture, SDL_BLENDMODE_NONE);
                 SDL_DestroyTexture(texture);
             }
-    // Untextured last: drawn before any textured draw, they compile for a state that play,
-    // which always draws a picture first, does not meet again.
+    // Untextured last: drawn before any picture ever was, they compile for a state that does
+    // not come back once one has been.
     draw(nullptr, SDL_BLENDMODE_BLEND);
     draw(nullptr, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer_, nullptr);
