@@ -59,7 +59,9 @@ private:
         if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock", ec)) return;
         pid_ = fork();
         if (pid_ == 0) {
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+            // -noreset: a server resets as its last client leaves, and a window opened while it
+            // does (a test's next one, on a loaded machine) finds no display.
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
