@@ -181,7 +181,7 @@ engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* 
     co_await bundles->DownloadAssetBundlesForNonScene(themeAssets, nullptr, nullptr, DownloadVisualization::LoadingDim);
     engine::SettingsStore& settings = engine::SettingsStore::Of(GetWorld());
     settings.SetString(GAME_VERSION_KEY, BuildVersion);
-    settings.Save();
+    settings.SaveInBackground();
 }
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {

@@ -100,7 +100,7 @@ void AssetBundlesProvider::ReadDownloadedAssetPaths() {
 void AssetBundlesProvider::StoreDownloadedAssetPaths() {
     engine::SettingsStore& store = Store();
     store.SetString(DownloadedAssetBundlesPathsKey, downloadedAssetPaths.ToJson());
-    store.Save();
+    store.SaveInBackground();
 }
 
 AssetBundlesProvider::LoadRequest AssetBundlesProvider::CreateAssetBundleRequest(const AssetBundleData& assetBundleData) {

@@ -264,8 +264,9 @@ bool ROOT_PlayerProfile::WriteProfile(bool cleanFirst) {
         KeepUnreadableRow(SlotKey(i));
         store.SetString(SlotKey(i), slots[static_cast<size_t>(i)]->Serialize());
     }
-    // The store reports its own failures; callers get the outcome.
-    return store.Save();
+    // Committed off the frame: the profile is saved after most changes in play. The store reports
+    // its own failures; a caller that must know the profile reached the disk asks the store's Save.
+    return store.SaveInBackground();
 }
 
 }  // namespace Root

@@ -86,7 +86,8 @@ public:
     std::string CurrentName() const;
     // Does not save. Line breaks and other control characters are replaced by blanks.
     void CurrentName(const std::string& name);
-    // Both return false when the store could not write through (a store without a file never can).
+    // Both hand the profile to the store's background save; false when the store has no file to
+    // write to. The store's own Save answers whether it reached the disk.
     bool Save(bool cleanFirst);
     bool ForcedSave(bool cleanFirst);
 

@@ -201,7 +201,7 @@ void QuillmoorPublishingManager::OnMapLoaded() {
     if (store.HasKey(key)) return;
     store.SetInt(key, 1);
     StartRoutine(ShowRateUs());
-    store.Save();
+    store.SaveInBackground();
 }
 
 engine::Routine QuillmoorPublishingManager::ShowRateUs() {

@@ -643,7 +643,8 @@ void ROOT_SettingsPopup::OnQuitTouchEnd() {
 
 void ROOT_SettingsPopup::SaveGame() {
     ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
-    const bool saved = profile && profile->Save(false);
+    // The player is told the save is done only once the store has it on disk.
+    const bool saved = profile && profile->Save(false) && engine::SettingsStore::Of(GetWorld()).Save();
     ConfirmationPopup* confirmation = Confirmation();
     if (!confirmation) return;
     // Only a save that reached the store is reported as done.

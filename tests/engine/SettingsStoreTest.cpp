@@ -17,12 +17,14 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -732,6 +734,194 @@ TEST(SettingsStoreTest, FailedSaveKeepsChangesForTheNextSave) {
     ASSERT_TRUE(reopened.Open(dir.Path()));
     EXPECT_EQ(reopened.GetInt("kept"), 2);
     EXPECT_EQ(reopened.GetString("added"), "while locked");
+}
+
+// Another connection holding the write lock, as a second copy of the game or a save tool would.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& file) {
+        held_ = sqlite3_open(file.c_str(), &db_) == SQLITE_OK &&
+                sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() { Release(); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    bool Held() const { return held_; }
+    void Release() {
+        if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        held_ = false;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+std::map<std::string, std::string> RowTexts(const fs::path& file) {
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, row] : ReadRows(file)) texts[key] = row.bytes;
+    return texts;
+}
+
+// The frame hands its save over and goes on: the commit waits for the disk (here for a lock
+// another connection holds) on the store's thread, and what is saved meanwhile follows it.
+TEST(SettingsStoreTest, ABackgroundSaveLetsItsCallerGoOnWhileTheFileIsBusy) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "settings.sqlite";
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    store.SetInt("k", 1);
+    ASSERT_TRUE(store.Save());
+
+    WriteLock lock(file);
+    ASSERT_TRUE(lock.Held());
+    store.SetInt("k", 2);
+    store.SetString("name", "Ada");
+    ASSERT_TRUE(store.SaveInBackground());
+    EXPECT_EQ(store.GetInt("k"), 2);
+    EXPECT_TRUE(store.HasUnsavedChanges()) << "the commit cannot be done while the lock is held";
+    store.SetInt("later", 3);
+    store.DeleteKey("k");
+    EXPECT_TRUE(store.SaveInBackground());
+    lock.Release();  // a save that had waited in the caller would have given up by now
+
+    EXPECT_TRUE(store.FinishBackgroundSaves());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(RowTexts(file), (std::map<std::string, std::string>{{"later", "3"}, {"name", "Ada"}}));
+}
+
+// A commit that fails leaves its changes pending under whatever was changed since; the next
+// save, made at once or in the background, writes the state the game holds.
+TEST(SettingsStoreTest, AFailedBackgroundSavesChangesGoInTheNextSave) {
+    struct Case {
+        const char* name;
+        std::function<void(SettingsStore&)> failed;  // changed and saved while the file is locked
+        std::function<void(SettingsStore&)> since;   // changed after that save failed
+        std::map<std::string, std::string> want;
+    };
+    const Case cases[] = {
+        {"a value changed again",
+         [](SettingsStore& s) { s.SetInt("a", 5); },
+         [](SettingsStore& s) {
+             s.SetInt("a", 6);
+             s.DeleteKey("b");
+         },
+         {{"a", "6"}, {"c", "3"}}},
+        {"a clear in the failed save",
+         [](SettingsStore& s) {
+             s.DeleteAll();
+             s.SetInt("c", 30);
+         },
+         [](SettingsStore& s) { s.SetInt("d", 4); },
+         {{"c", "30"}, {"d", "4"}}},
+        {"a clear after the failed save",
+         [](SettingsStore& s) {
+             s.SetInt("a", 5);
+             s.DeleteKey("c");
+         },
+         [](SettingsStore& s) {
+             s.DeleteAll();
+             s.SetInt("e", 1);
+         },
+         {{"e", "1"}}},
+        {"a key deleted in the failed save", [](SettingsStore& s) { s.DeleteKey("b"); }, [](SettingsStore&) {},
+         {{"a", "1"}, {"c", "3"}}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const bool nextInBackground = i % 2 == 1;
+        SCOPED_TRACE(std::string(c.name) + (nextInBackground ? ", next save in the background" : ", next save at once"));
+        TempDir dir;
+        const fs::path file = dir.Path() / "settings.sqlite";
+        std::vector<std::string> notices;
+        std::vector<std::thread::id> noticeThreads;
+        SettingsStore store;
+        store.SetNoticeHandler([&](const std::string& problem) {
+            notices.push_back(problem);
+            noticeThreads.push_back(std::this_thread::get_id());
+        });
+        ASSERT_TRUE(store.Open(dir.Path()));
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        ASSERT_TRUE(store.Save());
+
+        LogCapture log;
+        WriteLock lock(file);
+        ASSERT_TRUE(lock.Held());
+        c.failed(store);
+        ASSERT_TRUE(store.SaveInBackground());
+        EXPECT_FALSE(store.FinishBackgroundSaves());
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        EXPECT_TRUE(store.IsPersistent());
+        lock.Release();
+        EXPECT_EQ(RowTexts(file), (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+
+        c.since(store);
+        if (nextInBackground) {
+            ASSERT_TRUE(store.SaveInBackground());
+            EXPECT_TRUE(store.FinishBackgroundSaves());
+        } else {
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        EXPECT_EQ(RowTexts(file), c.want);
+        std::map<std::string, std::string> held;
+        for (const auto& [key, value] : store.All()) held[key] = std::to_string(std::get<int>(value));
+        EXPECT_EQ(held, c.want) << "the file holds what the game holds";
+
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("failed while starting the transaction", LogLevel::Error));
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(noticeThreads[0], std::this_thread::get_id()) << "the game hears of it on its own thread";
+    }
+}
+
+// A world's store starts the commit asked for while another was in hand without being asked again.
+TEST(SettingsStoreTest, TheWorldsStoreStartsTheSaveAskedForMeanwhileAsFramesGoBy) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "settings.sqlite";
+    World world;
+    SettingsStore& store = SettingsStore::Of(world);
+    ASSERT_TRUE(store.Open(dir.Path()));
+    WriteLock lock(file);
+    ASSERT_TRUE(lock.Held());
+    store.SetInt("first", 1);
+    ASSERT_TRUE(store.SaveInBackground());
+    store.SetInt("second", 2);
+    ASSERT_TRUE(store.SaveInBackground());
+    lock.Release();
+    for (int frame = 0; frame < 1000 && store.HasUnsavedChanges(); ++frame) {
+        world.Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(RowTexts(file), (std::map<std::string, std::string>{{"first", "1"}, {"second", "2"}}));
+}
+
+// Background saves asked for are saves: closing the store or ending it finishes them.
+TEST(SettingsStoreTest, ClosingOrEndingAStoreFinishesItsBackgroundSaves) {
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "destroyed");
+        TempDir dir;
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.Open(dir.Path()));
+            for (int i = 0; i < 20; ++i) {
+                store.SetInt("k" + std::to_string(i), i);
+                ASSERT_TRUE(store.SaveInBackground());
+            }
+            if (close) {
+                store.Close();
+                EXPECT_FALSE(store.HasUnsavedChanges());
+            }
+        }
+        const auto rows = RowTexts(dir.Path() / "settings.sqlite");
+        EXPECT_EQ(rows.size(), 20u);
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(rows.count("k" + std::to_string(i)), 1u) << i;
+    }
 }
 
 // A child keeps saving until it is killed; whatever it was doing, the file must hold one whole save.

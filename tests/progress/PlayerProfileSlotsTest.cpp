@@ -298,6 +298,7 @@ TEST_F(PlayerProfileSlotsTest, SlotRowsOfTheWrongKindAreReadAndKeptUnderABackupK
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(log.Contains("PlayerProfile" + std::to_string(i) + " could not be read", engine::LogLevel::Error)) << i;
 
+    ASSERT_TRUE(Store().FinishBackgroundSaves());
     auto rows = testsupport::ReadRows(saveFolder / "settings.sqlite");
     EXPECT_EQ(rows["PlayerProfile0_backup"].kind, "int");
     EXPECT_EQ(rows["PlayerProfile0_backup"].bytes, "an older backup");
@@ -323,6 +324,7 @@ TEST_F(PlayerProfileSlotsTest, SlotRowsOfTheWrongKindAreReadAndKeptUnderABackupK
     log.Clear();
     StartProfile();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    ASSERT_TRUE(Store().FinishBackgroundSaves());
     EXPECT_EQ(testsupport::ReadRows(saveFolder / "settings.sqlite").size(), rowCount);
 }
 

@@ -88,6 +88,8 @@ protected:
     }
     // What a fresh start would read from the file.
     std::map<std::string, engine::SettingsStore::Value> StoredOnDisk() {
+        // The profile saves in the background; what is read back is what it asked for.
+        EXPECT_TRUE(Store().FinishBackgroundSaves());
         engine::SettingsStore reread;
         EXPECT_TRUE(reread.Open(saveFolder));
         auto all = reread.All();

@@ -210,6 +210,7 @@ TEST_F(ProfilePopupsTest, TheFirstProfileIsNamedAndSavedAtOnceWithoutWayBack) {
     EXPECT_EQ(profile->SlotsCount(), 1);
     EXPECT_EQ(ProfileChanges(), changesBefore);
     // Saved: a fresh start reads the name back.
+    ASSERT_TRUE(engine::SettingsStore::Of(world).FinishBackgroundSaves());
     engine::SettingsStore reread;
     ASSERT_TRUE(reread.Open(saveFolder));
     EXPECT_NE(reread.GetString("PlayerProfile0").find("\"playerName\":\"Nora\""), std::string::npos);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/WorkerThread.h"
 
 namespace engine {
 namespace {
@@ -18,7 +20,9 @@ constexpr const char* kFileName = "settings.sqlite";
 
 // Holds a world's store among its modules.
 struct WorldSettings {
-    explicit WorldSettings(World&) {}
+    explicit WorldSettings(World& world) {
+        world.AddSystem(FramePhase::EndOfFrame, [this] { store.Poll(); });
+    }
     SettingsStore store;
 };
 
@@ -194,7 +198,13 @@ bool ReadWithoutWriting(const std::filesystem::path& file, std::map<std::string,
 
 SettingsStore& SettingsStore::Of(World& world) { return world.Module<WorldSettings>().store; }
 
-SettingsStore::~SettingsStore() { Close(); }
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() {
+    // The game that set the handler may be going too; a last failure still reaches the log.
+    noticeHandler_ = nullptr;
+    Close();
+}
 
 void SettingsStore::ReportOnce(const std::string& message) {
     if (reportedFailure_) return;
@@ -230,6 +240,7 @@ void SettingsStore::SetNoticeHandler(NoticeHandler handler) {
 bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
     Close();
     reportedFailure_ = false;
+    lastCommitFailed_ = false;
     file_ = saveFolder / kFileName;
 
     std::error_code ec;
@@ -340,6 +351,8 @@ void SettingsStore::Take(std::map<std::string, Value> loaded, std::map<std::stri
 }
 
 void SettingsStore::Close() {
+    FinishBackgroundSaves();
+    writer_.reset();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     file_.clear();
@@ -411,53 +424,133 @@ void SettingsStore::MarkDirty(const std::string& key) {
     unreadable_.erase(key);  // the game chose what the key holds now
 }
 
-bool SettingsStore::Save() {
-    // Memory-only stores were reported when Open failed; there is nothing more to say.
-    if (!db_) return false;
-    if (!HasUnsavedChanges()) return true;
-
+std::string SettingsStore::Commit(sqlite3* db, const Batch& batch) {
     auto fail = [&](const char* step) {
-        std::string error = ErrorText(db_);
-        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-        ReportOnce(std::string("Settings: saving to '") + file_.string() + "' failed while " + step + " (" + error +
-                   "); changes stay in memory");
-        return false;
+        std::string error = std::string(step) + " (" + ErrorText(db) + ")";
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+        return error;
     };
 
-    if (!Exec(db_, "BEGIN IMMEDIATE")) return fail("starting the transaction");
-    if (clearAll_ && !Exec(db_, "DELETE FROM settings")) return fail("clearing");
+    if (!Exec(db, "BEGIN IMMEDIATE")) return fail("starting the transaction");
+    if (batch.clearAll && !Exec(db, "DELETE FROM settings")) return fail("clearing");
     {
-        Statement upsert(db_,
+        Statement upsert(db,
                          "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-        Statement remove(db_, "DELETE FROM settings WHERE key = ?1");
+        Statement remove(db, "DELETE FROM settings WHERE key = ?1");
         if (!upsert.Ok() || !remove.Ok()) return fail("preparing");
 
         static const std::string kInt = "int", kFloat = "float", kString = "string";
-        for (const auto& [key, present] : dirty_) {
-            if (!present) {
+        for (const auto& [key, value] : batch.rows) {
+            if (!value) {
                 if (!remove.BindText(1, key) || !remove.Run()) return fail("deleting");
                 continue;
             }
-            const Value& value = values_.at(key);
             bool bound = upsert.BindText(1, key);
-            if (const int* i = std::get_if<int>(&value)) {
+            if (const int* i = std::get_if<int>(&*value)) {
                 bound = bound && upsert.BindText(2, kInt) && sqlite3_bind_int64(upsert.Get(), 3, *i) == SQLITE_OK;
-            } else if (const float* f = std::get_if<float>(&value)) {
+            } else if (const float* f = std::get_if<float>(&*value)) {
                 bound = bound && upsert.BindText(2, kFloat) &&
                         sqlite3_bind_double(upsert.Get(), 3, static_cast<double>(*f)) == SQLITE_OK;
             } else {
-                bound = bound && upsert.BindText(2, kString) && upsert.BindText(3, std::get<std::string>(value));
+                bound = bound && upsert.BindText(2, kString) && upsert.BindText(3, std::get<std::string>(*value));
             }
             if (!bound || !upsert.Run()) return fail("writing");
         }
     }
-    if (!Exec(db_, "COMMIT")) return fail("committing");
+    if (!Exec(db, "COMMIT")) return fail("committing");
+    return {};
+}
 
+SettingsStore::Batch SettingsStore::TakePendingChanges() {
+    Batch batch;
+    batch.clearAll = clearAll_;
+    for (const auto& [key, present] : dirty_) {
+        if (present) {
+            batch.rows.emplace(key, values_.at(key));
+        } else {
+            batch.rows.emplace(key, std::nullopt);
+        }
+    }
     dirty_.clear();
     clearAll_ = false;
-    reportedFailure_ = false;
+    return batch;
+}
+
+void SettingsStore::PutBack(const Batch& batch) {
+    // A clear asked for since wipes whatever the batch held.
+    if (clearAll_) return;
+    // The file still lacks the batch's clear; every value now in memory came after it and is
+    // already marked, or is one of the batch's keys.
+    if (batch.clearAll) clearAll_ = true;
+    for (const auto& [key, value] : batch.rows) dirty_[key] = values_.contains(key);
+}
+
+bool SettingsStore::Conclude(const Batch& batch, const std::string& error) {
+    lastCommitFailed_ = !error.empty();
+    if (error.empty()) {
+        reportedFailure_ = false;
+        return true;
+    }
+    PutBack(batch);
+    ReportOnce("Settings: saving to '" + file_.string() + "' failed while " + error + "; changes stay in memory");
+    return false;
+}
+
+bool SettingsStore::Save() {
+    // Memory-only stores were reported when Open failed; there is nothing more to say.
+    if (!db_) return false;
+    // Saves land in order: one in hand goes first; whatever it failed to write is pending again.
+    if (inFlight_.valid()) TakeBackgroundOutcome();
+    backgroundWanted_ = false;  // this save takes what it was for
+    if (!HasPendingChanges()) return true;
+    const Batch batch = TakePendingChanges();
+    return Conclude(batch, Commit(db_, batch));
+}
+
+bool SettingsStore::SaveInBackground() {
+    if (!db_) return false;
+    Poll();
+    if (inFlight_.valid()) {
+        backgroundWanted_ = backgroundWanted_ || HasPendingChanges();
+    } else {
+        StartBackgroundCommit();
+    }
     return true;
+}
+
+void SettingsStore::StartBackgroundCommit() {
+    if (!db_ || !HasPendingChanges()) return;
+    auto batch = std::make_shared<const Batch>(TakePendingChanges());
+    auto done = std::make_shared<std::promise<std::string>>();
+    inFlight_ = done->get_future();
+    inFlightBatch_ = batch;
+    if (!writer_) writer_ = std::make_unique<WorkerThread>("settings", WorkerThread::Priority::Normal);
+    // The connection is the writer's alone until the outcome is taken in.
+    sqlite3* db = db_;
+    if (!writer_->Post([db, batch, done] { done->set_value(Commit(db, *batch)); })) done->set_value(Commit(db, *batch));
+}
+
+void SettingsStore::TakeBackgroundOutcome() {
+    const std::string error = inFlight_.get();
+    const std::shared_ptr<const Batch> batch = std::move(inFlightBatch_);
+    Conclude(*batch, error);
+}
+
+void SettingsStore::Poll() {
+    if (inFlight_.valid() && inFlight_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeBackgroundOutcome();
+    if (!inFlight_.valid() && backgroundWanted_) {
+        backgroundWanted_ = false;
+        StartBackgroundCommit();
+    }
+}
+
+bool SettingsStore::FinishBackgroundSaves() {
+    while (inFlight_.valid()) {
+        inFlight_.wait();
+        Poll();
+    }
+    return db_ && !lastCommitFailed_;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,10 +14,13 @@ struct sqlite3;
 namespace engine {
 
 class World;
+class WorkerThread;
 
 // The persistent key-value settings store: int, float and string values by key.
 // Reads come from memory. Save() writes every change since the last save in one SQLite
 // transaction (WAL, full sync), so a crash at any moment leaves the last save whole.
+// SaveInBackground() makes the same commit on the store's own thread, so the frame does not
+// wait for the disk (tens of milliseconds when it is busy); saves land in the order asked for.
 // File: <save folder>/settings.sqlite, table settings(key TEXT PRIMARY KEY, kind TEXT, value).
 // When the folder cannot be written the problem is reported once and the values stay in memory.
 // A file that is not a usable database is reported and never written to or removed.
@@ -36,7 +41,7 @@ public:
     };
     using NoticeHandler = std::function<void(const std::string& problem)>;
 
-    SettingsStore() = default;  // memory only until Open()
+    SettingsStore();  // memory only until Open()
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -50,7 +55,8 @@ public:
     // what it holds for the run, and is told that progress will not be saved.
     // Changes made before Open and not yet saved are kept on top of what the file holds.
     bool Open(const std::filesystem::path& saveFolder);
-    // Lets go of the file without saving; values and unsaved changes stay in memory.
+    // Lets go of the file without saving; values and unsaved changes stay in memory. Saves
+    // already asked for in the background are finished first.
     void Close();
     bool IsPersistent() const;
     const std::filesystem::path& FilePath() const { return file_; }
@@ -71,8 +77,21 @@ public:
     const std::map<std::string, UnreadableRow>& Unreadable() const { return unreadable_; }
 
     // Writes pending changes in one transaction. Returns false (after reporting) when it could not.
+    // A background commit in hand is waited for first, so true means everything is on disk.
     bool Save();
-    bool HasUnsavedChanges() const { return !dirty_.empty() || clearAll_; }
+    // Hands pending changes to the store's thread, which commits them as Save does. One commit
+    // runs at a time; one asked for meanwhile follows it with every change made by the time it
+    // starts. A commit that fails is reported
+    // when it is seen (by Poll or any later call here) and its changes are pending again for the
+    // next save. False when the store has no file to write to.
+    bool SaveInBackground();
+    // Waits for every background save asked for; true when all of them reached the file.
+    bool FinishBackgroundSaves();
+    // Takes in a finished background commit and starts the one asked for since. The world's
+    // store is polled every frame.
+    void Poll();
+    // Changes not yet known to be in the file, those of a commit in hand included.
+    bool HasUnsavedChanges() const { return HasPendingChanges() || inFlight_.valid(); }
 
     // Told once per store, the first time the file cannot be opened, read or written, so the
     // game can show it; the log hears of every failure. A failure met before a handler is set
@@ -80,6 +99,21 @@ public:
     void SetNoticeHandler(NoticeHandler handler);
 
 private:
+    // What one commit writes: each key's new value, or nothing to delete it.
+    struct Batch {
+        bool clearAll = false;
+        std::map<std::string, std::optional<Value>> rows;
+    };
+    // Runs on either thread and reports nothing: the failed step and SQLite's reason, or "".
+    static std::string Commit(::sqlite3* db, const Batch& batch);
+    bool HasPendingChanges() const { return !dirty_.empty() || clearAll_; }
+    Batch TakePendingChanges();
+    // A failed commit's changes are pending again, under whatever was changed since.
+    void PutBack(const Batch& batch);
+    bool Conclude(const Batch& batch, const std::string& error);
+    void StartBackgroundCommit();
+    void TakeBackgroundOutcome();
+
     // Reports why the file cannot be used; with readAnyway, what it holds is read without
     // writing and becomes the store's values. Always false (the store is not persistent).
     bool FailKeepingWhatReads(bool readAnyway, const std::string& what);
@@ -99,6 +133,11 @@ private:
     NoticeHandler noticeHandler_;
     std::optional<std::string> pendingNotice_;
     bool noticeRaised_ = false;
+    bool lastCommitFailed_ = false;
+    std::unique_ptr<WorkerThread> writer_;  // made by the first background save
+    std::shared_ptr<const Batch> inFlightBatch_;
+    std::future<std::string> inFlight_;  // the commit's error, "" when it went through
+    bool backgroundWanted_ = false;      // asked for while a commit was in hand
 };
 
 }  // namespace engine
