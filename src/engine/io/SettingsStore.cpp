@@ -522,19 +522,17 @@ bool SettingsStore::SaveInBackground() {
 void SettingsStore::StartBackgroundCommit() {
     if (!db_ || !HasPendingChanges()) return;
     auto batch = std::make_shared<const Batch>(TakePendingChanges());
-    auto done = std::make_shared<std::promise<std::string>>();
+    auto done = std::make_shared<std::promise<Outcome>>();
     inFlight_ = done->get_future();
-    inFlightBatch_ = batch;
     if (!writer_) writer_ = std::make_unique<WorkerThread>("settings", WorkerThread::Priority::Normal);
     // The connection is the writer's alone until the outcome is taken in.
-    sqlite3* db = db_;
-    if (!writer_->Post([db, batch, done] { done->set_value(Commit(db, *batch)); })) done->set_value(Commit(db, *batch));
+    auto commit = [db = db_, batch, done] { done->set_value(Outcome{batch, Commit(db, *batch)}); };
+    if (!writer_->Post(commit)) commit();
 }
 
 void SettingsStore::TakeBackgroundOutcome() {
-    const std::string error = inFlight_.get();
-    const std::shared_ptr<const Batch> batch = std::move(inFlightBatch_);
-    Conclude(*batch, error);
+    const Outcome outcome = inFlight_.get();
+    Conclude(*outcome.batch, outcome.error);
 }
 
 void SettingsStore::Poll() {

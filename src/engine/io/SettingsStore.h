@@ -81,9 +81,8 @@ public:
     bool Save();
     // Hands pending changes to the store's thread, which commits them as Save does. One commit
     // runs at a time; one asked for meanwhile follows it with every change made by the time it
-    // starts. A commit that fails is reported
-    // when it is seen (by Poll or any later call here) and its changes are pending again for the
-    // next save. False when the store has no file to write to.
+    // starts. A commit that fails is reported when it is seen (by Poll or any later call here)
+    // and its changes are pending again for the next save. False when the store has no file.
     bool SaveInBackground();
     // Waits for every background save asked for; true when all of them reached the file.
     bool FinishBackgroundSaves();
@@ -103,6 +102,11 @@ private:
     struct Batch {
         bool clearAll = false;
         std::map<std::string, std::optional<Value>> rows;
+    };
+    // A finished commit: what it wrote, and its error, "" when it went through.
+    struct Outcome {
+        std::shared_ptr<const Batch> batch;
+        std::string error;
     };
     // Runs on either thread and reports nothing: the failed step and SQLite's reason, or "".
     static std::string Commit(::sqlite3* db, const Batch& batch);
@@ -135,8 +139,7 @@ private:
     bool noticeRaised_ = false;
     bool lastCommitFailed_ = false;
     std::unique_ptr<WorkerThread> writer_;  // made by the first background save
-    std::shared_ptr<const Batch> inFlightBatch_;
-    std::future<std::string> inFlight_;  // the commit's error, "" when it went through
+    std::future<Outcome> inFlight_;
     bool backgroundWanted_ = false;      // asked for while a commit was in hand
 };
 
