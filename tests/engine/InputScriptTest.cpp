@@ -923,12 +923,9 @@ TEST(InputScriptScreenshot, AnActiveSecondDisplayIsPicturedBesideTheMainScreen) 
     }
 }
 
-TEST(InputScriptScreenshot, WritesTheFrameOnShowInAWindowUnderXvfb) {
-    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::Xvfb server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    testsupport::DisplayScope display(server.Display());
-    testsupport::ForeignLeaksIgnored ignore;
+class InputScriptScreenshotOnXvfb : public testsupport::WindowTestOnXvfb {};
+
+TEST_F(InputScriptScreenshotOnXvfb, WritesTheFrameOnShowInAWindowUnderXvfb) {
     ExpectBeforeAndAfterShots(false);
 }
 

@@ -100,6 +100,8 @@ void RenderGalleryAndCheck(WindowRenderer::Mode mode) {
     std::filesystem::remove(file);
 }
 
+class WindowRendererOnXvfb : public testsupport::WindowTestOnXvfb {};
+
 TEST(WindowRenderer, OffscreenSoftwareRendererNeedsNoDisplay) {
     const char* display = std::getenv("DISPLAY");
     std::string saved = display ? display : "";
@@ -108,12 +110,7 @@ TEST(WindowRenderer, OffscreenSoftwareRendererNeedsNoDisplay) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
-TEST(WindowRenderer, DrawsTheGalleryInAWindowUnderXvfb) {
-    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::Xvfb server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    testsupport::DisplayScope display(server.Display());
-    ForeignLeaksIgnored ignore;
+TEST_F(WindowRendererOnXvfb, DrawsTheGalleryInAWindowUnderXvfb) {
     RenderGalleryAndCheck(WindowRenderer::Mode::Window);
 }
 
@@ -232,12 +229,7 @@ int DifferentPixels(const std::string& a, const std::string& b) {
 // shows exactly what drawing it whole shows (a fresh renderer's first frame), through a move
 // by less than a pixel, a tint, two pictures swapping places in the order, one added and
 // taken away, and a change of everything.
-TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
-    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::Xvfb server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    testsupport::DisplayScope display(server.Display());
-    ForeignLeaksIgnored ignore;
+TEST_F(WindowRendererOnXvfb, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
     engine::World world;
     TextureCache& cache = TextureCache::Of(world);
     // A picture with translucent texels, filtered as it is scaled.
@@ -353,12 +345,7 @@ TEST(WindowRenderer, AKeptFrameShowsExactlyWhatDrawingItWholeShows) {
 // A window on a CPU rasteriser draws every kind of item once as it opens (its pipelines are
 // compiled then, not in a frame of play): its first frame still shows only what it was given,
 // blended as asked, whether the frame clears the screen or an opaque layer covers it.
-TEST(WindowRenderer, AWindowsFirstFrameShowsOnlyWhatItWasGiven) {
-    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::Xvfb server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    testsupport::DisplayScope display(server.Display());
-    ForeignLeaksIgnored ignore;
+TEST_F(WindowRendererOnXvfb, AWindowsFirstFrameShowsOnlyWhatItWasGiven) {
     engine::World world;
     constexpr int kW = 96, kH = 64;
     struct Case {

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -120,6 +123,23 @@ private:
         else unsetenv(name);
     }
     Value display_, wayland_;
+};
+
+// A test that opens windows in its own process: a private server named by DISPLAY for the
+// whole test, with leak checking looking away. Skips when Xvfb is not installed.
+class WindowTestOnXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+        server_.emplace();
+        ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
+        display_.emplace(server_->Display());
+    }
+
+private:
+    ForeignLeaksIgnored ignore_;
+    std::optional<Xvfb> server_;
+    std::optional<DisplayScope> display_;  // last: gone before its server
 };
 
 }  // namespace testsupport
